@@ -2,10 +2,14 @@
 #   make run    install what is missing, build, generate the data, start the program
 #   make test   the same set-up, then every test headless
 #   make bench  the same set-up, then the benchmarks
+#   make install   build, then install under PREFIX (default /usr/local), staged in DESTDIR if given
+#   make package   build, then build/kestrune_<version>_<arch>.deb, checked by lintian
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # Debian packages the build, the tests and the data generation need.
 DEB_PACKAGES := cmake g++ make pkg-config \
@@ -14,8 +18,10 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 	libbenchmark-dev \
 	fonts-dejavu-core fonts-dejavu-extra fonts-liberation \
 	xvfb xauth
+# Installing and packaging: the desktop entry and metadata checks, dpkg-shlibdeps, lintian.
+DEB_PACKAGES += desktop-file-utils appstream dpkg-dev lintian
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -57,6 +63,14 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/kestrune-bench
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# lintian fails on errors and prints its warnings and notes.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --info $(BUILD_DIR)/kestrune_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR)

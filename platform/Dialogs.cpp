@@ -100,9 +100,10 @@ MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
     return answer;
 }
 
-QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString&)
 {
     fileDialogCaptions.append(caption);
+    fileDialogFolders.append(folder);
     if (m_fileNames.empty())
         return QString();
     QString name = m_fileNames.front();
@@ -134,6 +135,7 @@ void RecordingDialogs::clear()
 {
     messages.clear();
     fileDialogCaptions.clear();
+    fileDialogFolders.clear();
     openedUrls.clear();
     m_answers.clear();
     m_fileNames.clear();

@@ -59,6 +59,7 @@ public:
 
     QList<ShownMessage> messages;
     QStringList fileDialogCaptions;
+    QStringList fileDialogFolders;
     QList<QUrl> openedUrls;
 
     QStringList texts() const;

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/Icons.h"
+#include "platform/Installed.h"
 #include "platform/Seams.h"
 #include "widgets/AboutBox.h"
 #include "widgets/DatePicker.h"
@@ -841,7 +842,7 @@ void FrmMain::chkKeywords_Click(int index)
 
 void FrmMain::SaveTestReport()
 {
-    const QString path = platform::dialogs().saveFileName(this, QString(), QString(),
+    const QString path = platform::dialogs().saveFileName(this, QString(), platform::documentsFolder(),
                                                           QStringLiteral("Text file (*.txt)"));
     if (path.isEmpty())
         return;
