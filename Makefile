@@ -70,7 +70,7 @@ install: build
 # lintian fails on errors and prints its warnings and notes.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
-	lintian --info $(BUILD_DIR)/kestrune_*.deb
+	lintian $(BUILD_DIR)/kestrune_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR)
