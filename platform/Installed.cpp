@@ -19,9 +19,29 @@ bool startsThisExecutable(const QString& candidate, const QString& executable)
     return !target.isEmpty() && target == executable;
 }
 
+// The launcher the install rules make, <prefix>/bin/<name> beside the
+// application folder <prefix>/lib/kestrune, when it starts the running
+// executable; empty otherwise.
+QString launcherBeside(const QString& running, const QString& executable)
+{
+    const QString beside = QDir::cleanPath(applicationFolder() + QStringLiteral("/../../bin/")
+                                           + QFileInfo(running).fileName());
+    return startsThisExecutable(beside, executable) ? beside : QString();
+}
+
 } // namespace
 
-bool isInstalledCopy() { return !QFileInfo(applicationFolder()).isWritable(); }
+bool isInstalledCopy()
+{
+    if (!QFileInfo(applicationFolder()).isWritable())
+        return true;
+    // Installed where it could still write its folder (run by root, or under a
+    // prefix the user owns): the launcher beside it gives it away, and the
+    // user's files still must not mix with the installed ones.
+    const QString running = executablePath();
+    const QString executable = QFileInfo(running).canonicalFilePath();
+    return !executable.isEmpty() && !launcherBeside(running, executable).isEmpty();
+}
 
 QString launcherPath()
 {
@@ -31,9 +51,7 @@ QString launcherPath()
         return running;
     const QString name = QFileInfo(running).fileName();
 
-    // The launcher the install rules make: <prefix>/bin beside <prefix>/lib/kestrune.
-    const QString beside = QDir::cleanPath(applicationFolder() + QStringLiteral("/../../bin/") + name);
-    if (startsThisExecutable(beside, executable))
+    if (const QString beside = launcherBeside(running, executable); !beside.isEmpty())
         return beside;
     // A launcher the user or a package put on the search path.
     const QString onPath = QStandardPaths::findExecutable(name);

@@ -11,8 +11,11 @@
 
 namespace kestrune::platform {
 
-// Whether the application folder cannot be written, so that the user's files
-// live in userDataHome() (see userDataFolder()).
+// Whether the program runs as an installed copy, so that the user's files live
+// in userDataHome() (see userDataFolder()): its application folder cannot be
+// written, or a launcher <application folder>/../../bin/<executable name>
+// starts it (an installed copy that root runs, or one under a prefix the user
+// owns, can write its folder but must not keep the user's files there).
 bool isInstalledCopy();
 
 // The command that starts the running program from outside (the autostart

@@ -1,5 +1,6 @@
 #include "platform/Seams.h"
 
+#include "platform/Installed.h"
 #include "platform/SaveFile.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,7 @@ void setUserDataHome(const QString& folder) { g_userDataHome = folder; }
 
 QString userDataFolder()
 {
-    const QString app = applicationFolder();
-    if (QFileInfo(app).isWritable())
-        return app;
-    return userDataHome();
+    return isInstalledCopy() ? userDataHome() : applicationFolder();
 }
 
 QString inUserDataFolder(const QString& relative)

@@ -325,14 +325,36 @@ private slots:
         QCOMPARE(connection.query(tutor::BuildCardQuery(true, true, true, true, true)).RecordCount(), 78);
     }
 
-    void copyRunInPlaceKeepsItsWays()
+    void writableCopyIsInstalledOnlyWithItsLauncher_data()
     {
-        QTemporaryDir inPlace;
-        QVERIFY(inPlace.isValid());
-        platform::setApplicationFolder(inPlace.path());
-        QVERIFY(!platform::isInstalledCopy());
-        QCOMPARE(tutor::GoalsFile().path(), inPlace.filePath(QStringLiteral("goals.txt")));
-        QCOMPARE(platform::documentsFolder(), QString());
+        QTest::addColumn<bool>("withLauncher");
+        QTest::newRow("run in place") << false;
+        // Root running an installed copy, or a prefix the user owns.
+        QTest::newRow("installed under a writable prefix") << true;
+    }
+    void writableCopyIsInstalledOnlyWithItsLauncher()
+    {
+        QFETCH(bool, withLauncher);
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QDir tree(prefix.path());
+        QVERIFY(tree.mkpath(QStringLiteral("lib/kestrune")) && tree.mkpath(QStringLiteral("bin")));
+        const QString folder = tree.filePath(QStringLiteral("lib/kestrune"));
+        QFile program(folder + QStringLiteral("/kestrune"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        if (withLauncher)
+            QVERIFY(QFile::link(QStringLiteral("../lib/kestrune/kestrune"), tree.filePath(QStringLiteral("bin/kestrune"))));
+        platform::setExecutablePath(program.fileName());
+        platform::setApplicationFolder(folder);
+        platform::setUserDataHome(prefix.filePath(QStringLiteral("home/data/kestrune")));
+
+        QVERIFY(QFileInfo(folder).isWritable());
+        QCOMPARE(platform::isInstalledCopy(), withLauncher);
+        QCOMPARE(tutor::GoalsFile().path(), withLauncher ? prefix.filePath(QStringLiteral("home/data/kestrune/goals.txt"))
+                                                         : folder + QStringLiteral("/goals.txt"));
+        QCOMPARE(platform::documentsFolder().isEmpty(), !withLauncher);
+        QCOMPARE(platform::launcherPath(), withLauncher ? tree.filePath(QStringLiteral("bin/kestrune")) : program.fileName());
     }
 };
 
