@@ -70,11 +70,11 @@ ParseResult ParseCastArguments(const QStringList& arguments)
                                      QStringLiteral("List the readings kept in this journal file (with --show: "
                                                     "the file to read)."),
                                      QStringLiteral("FILE"));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("List the readings kept in the program's journal."));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("List the readings kept in the program's journal."));
     const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Print the kept reading with this id."),
                                   QStringLiteral("ID"));
-    parser.addOptions({help, spread, major, minor, noReverse, cards, reversed, format, journal, list, show});
+    parser.addOptions({help, spread, major, minor, noReverse, cards, reversed, format, journal, listOption, show});
     result.helpText = parser.helpText();
 
     QStringList argv = arguments;
@@ -100,7 +100,7 @@ ParseResult ParseCastArguments(const QStringList& arguments)
     }
 
     CastRequest request;
-    if (parser.isSet(journal) || parser.isSet(list) || parser.isSet(show)) {
+    if (parser.isSet(journal) || parser.isSet(listOption) || parser.isSet(show)) {
         for (const QCommandLineOption* castOnly : {&spread, &major, &minor, &noReverse, &cards, &reversed}) {
             if (parser.isSet(*castOnly)) {
                 result.error = QStringLiteral("--%1 casts a new reading; it does not go with the journal options")
@@ -115,9 +115,9 @@ ParseResult ParseCastArguments(const QStringList& arguments)
                 return result;
             }
         }
-        request.listJournal = parser.isSet(list) || !parser.isSet(show);
+        request.listJournal = parser.isSet(listOption) || !parser.isSet(show);
         if (parser.isSet(show)) {
-            if (parser.isSet(list)) {
+            if (parser.isSet(listOption)) {
                 result.error = QStringLiteral("--list and --show exclude each other");
                 return result;
             }
