@@ -12,7 +12,6 @@
 #include "spreads/Spreads.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QChart>
@@ -22,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,7 +170,10 @@ JournalWindow::JournalWindow(QWidget* parent)
     // Rows of one height: no measuring of 10,000 rows when the list is shown.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, 130);
+    m_list->setColumnWidth(0, m_list->fontMetrics().horizontalAdvance(
+                                  QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
+                                                     QLocale::ShortFormat))
+                                  + 24);
     m_list->setColumnWidth(1, 130);
     m_list->setColumnWidth(2, 170);
     leftLayout->addWidget(m_list, 1);
@@ -203,7 +206,7 @@ JournalWindow::JournalWindow(QWidget* parent)
     m_chart = new QChartView(countsPage);
     m_chart->setObjectName(QStringLiteral("chtCardCounts"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(220);
+    m_chart->setMinimumHeight(260);
     countsLayout->addWidget(m_chart, 1);
     tabs->addTab(countsPage, QStringLiteral("&Cards"));
     splitter->setStretchFactor(0, 3);
@@ -310,30 +313,32 @@ void JournalWindow::updateCounts()
 
     auto* chart = new QChart;
     chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(QStringLiteral("Cards that came up most often"));
     if (!counts.isEmpty()) {
+        // Bars across, the names readable beside them; the most frequent on top.
         auto* set = new QBarSet(QStringLiteral("Times"));
         QStringList names;
-        int most = 0;
-        for (int i = 0; i < counts.size() && i < kChartCards; ++i) {
+        const int shown = int(qMin<qsizetype>(counts.size(), kChartCards));
+        for (int i = shown - 1; i >= 0; --i) {
             *set << counts[i].count;
             names << deck::CardName(counts[i].card);
-            most = qMax(most, counts[i].count);
         }
-        auto* series = new QBarSeries;
+        auto* series = new QHorizontalBarSeries;
         series->append(set);
         chart->addSeries(series);
-        auto* axisX = new QBarCategoryAxis;
-        axisX->append(names);
-        axisX->setLabelsAngle(-60);
-        chart->addAxis(axisX, Qt::AlignBottom);
-        series->attachAxis(axisX);
-        auto* axisY = new QValueAxis;
-        axisY->setRange(0, most);
-        axisY->setLabelFormat(QStringLiteral("%d"));
-        axisY->setTickCount(qMin(most, 5) + 1);
+        auto* axisY = new QBarCategoryAxis;
+        axisY->append(names);
+        axisY->setTruncateLabels(false);
         chart->addAxis(axisY, Qt::AlignLeft);
         series->attachAxis(axisY);
+        auto* axisX = new QValueAxis;
+        const int most = counts.first().count;
+        axisX->setRange(0, most);
+        axisX->setLabelFormat(QStringLiteral("%d"));
+        axisX->setTickCount(qMin(most, 5) + 1);
+        chart->addAxis(axisX, Qt::AlignBottom);
+        series->attachAxis(axisX);
     }
     QChart* old = m_chart->chart();
     m_chart->setChart(chart);

@@ -5,6 +5,7 @@
 #include "reading/Records.h"
 #include "reading_ui/FrmMDI.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 #include <memory>
@@ -44,6 +45,13 @@ journal::Journal* programJournal(QWidget* parent, QString* error)
     if (!opened->notice().isEmpty())
         platform::showMessage(parent, opened->notice(), platform::MsgButtons::Ok, platform::MsgIcon::Information);
     g_journal = std::move(opened);
+    // Closed while Qt is still there: the SQL driver's own state goes away
+    // with the application, before static objects like this one are destroyed.
+    static const bool closesWithTheApplication = [] {
+        qAddPostRoutine([] { g_journal.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closesWithTheApplication);
     return g_journal.get();
 }
 
