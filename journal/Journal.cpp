@@ -437,7 +437,7 @@ std::optional<JournalEntry> Journal::entry(qint64 id) const
     }
     JournalEntry e;
     e.id = id;
-    e.when = QDateTime::fromString(q.value(0).toString(), kTimeFormat);
+    e.when = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
     e.querent = q.value(1).toString();
     e.dateOfBirth = q.value(2).toString();
     e.country = q.value(3).toString();
@@ -477,7 +477,7 @@ QList<JournalSummary> Journal::list(const JournalFilter& filter) const
         return result;
     }
     while (q.next())
-        result.append({q.value(0).toLongLong(), QDateTime::fromString(q.value(1).toString(), kTimeFormat),
+        result.append({q.value(0).toLongLong(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
                        q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
     return result;
 }
