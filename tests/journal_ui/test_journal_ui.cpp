@@ -131,6 +131,7 @@ private slots:
     void pageSizeFollowsTheLocale_data();
     void pageSizeFollowsTheLocale();
     void exportsWriteWholeFiles();
+    void resultWindowExportsTheReadingShown();
 
 private:
     QString journalPath() const { return m_data->filePath(QStringLiteral("journal.sqlite")); }
@@ -495,6 +496,33 @@ void TestJournalUi::exportsWriteWholeFiles()
         for (int x = 0; x < page1.width(); ++x)
             dark += qGray(page1.pixel(x, y)) < 128;
     QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+}
+
+void TestJournalUi::resultWindowExportsTheReadingShown()
+{
+    autoReading(0, true);
+    FrmMDI* frame = existingFrmMDI();
+    const QString path = m_data->filePath(QStringLiteral("shown.html"));
+    m_dialogs.setNextFileName(path);
+    frame->findChild<QAction*>(QStringLiteral("mnuJournalHtml"))->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    QVERIFY(page.contains(QStringLiteral("Mira")));
+    QVERIFY(page.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    const reading::Reading& r = reading::currentReading();
+    for (int i = 0; i < r.DrawnCards.size(); ++i)
+        QVERIFY2(page.contains(deck::CardName(r.DrawnCards[i])), qPrintable(deck::CardName(r.DrawnCards[i])));
+    // The embedded picture is the table as shown, the same as the kept
+    // reading laid out again.
+    const int from = int(page.indexOf(QStringLiteral("base64,"))) + 7;
+    const QImage embedded = QImage::fromData(
+        QByteArray::fromBase64(page.mid(from, page.indexOf(QLatin1Char('"'), from) - from).toLatin1()), "PNG");
+    QVERIFY(!embedded.isNull());
+    const auto kept = journal_ui::programJournal()->entry(frame->property("journalEntryId").toLongLong());
+    QVERIFY(kept);
+    const QImage reopened = journal_ui::ReadingViewer(*kept).tablePicture();
+    QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), reopened.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestJournalUi)
