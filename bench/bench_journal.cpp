@@ -78,7 +78,8 @@ void BM_JournalWindowTenThousand(benchmark::State& state)
         db.transaction();
         QSqlQuery r(db), c(db);
         r.prepare(QStringLiteral("INSERT INTO readings (created, querent, birth, country, question, spread,"
-                                 " deck_part, reversal_allowed, reading_text, reading_html) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+                                 " deck_part, reversal_allowed, reading_text, reading_html)"
+                                 " VALUES (?,?,?,?,?,?,?,?,?,?)"));
         c.prepare(QStringLiteral("INSERT INTO cards (reading_id, position, card, reversed) VALUES (?,?,?,?)"));
         for (int n = 0; n < 10000; ++n) {
             const journal::JournalEntry e = celticCrossEntry(n);

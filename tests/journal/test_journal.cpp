@@ -201,8 +201,10 @@ void TestJournal::searchAndFilters()
     QVERIFY(j.open(path()));
     // Stored out of time order: the list sorts by the reading's time.
     QList<JournalEntry> fixture{
-        makeEntry(QStringLiteral("Carl"), QStringLiteral("Three Cards"), at(3, 1, 23), {{tower, true}, {1, false}, {2, false}}),
-        makeEntry(QStringLiteral("Ada"), QStringLiteral("Three Cards"), at(1, 10), {{3, false}, {tower, false}, {4, false}}),
+        makeEntry(QStringLiteral("Carl"), QStringLiteral("Three Cards"), at(3, 1, 23),
+                  {{tower, true}, {1, false}, {2, false}}),
+        makeEntry(QStringLiteral("Ada"), QStringLiteral("Three Cards"), at(1, 10),
+                  {{3, false}, {tower, false}, {4, false}}),
         makeEntry(QStringLiteral("Dora 100%"), QStringLiteral("One Card"), at(3, 20), {{5, false}}),
         makeEntry(QStringLiteral("Bea"), QStringLiteral("Two Cards"), at(2, 1, 0), {{6, false}, {7, true}}),
     };
@@ -221,7 +223,9 @@ void TestJournal::cardCountsFollowTheFilter()
 {
     Journal j;
     QVERIFY(j.open(path()));
-    QVERIFY(j.add(makeEntry(QStringLiteral("A"), QStringLiteral("Three Cards"), at(1, 1), {{9, false}, {3, true}, {5, false}})) > 0);
+    QVERIFY(j.add(makeEntry(QStringLiteral("A"), QStringLiteral("Three Cards"), at(1, 1),
+                            {{9, false}, {3, true}, {5, false}}))
+            > 0);
     QVERIFY(j.add(makeEntry(QStringLiteral("B"), QStringLiteral("Two Cards"), at(1, 2), {{5, true}, {3, false}})) > 0);
     QVERIFY(j.add(makeEntry(QStringLiteral("C"), QStringLiteral("One Card"), at(1, 3), {{5, false}})) > 0);
 

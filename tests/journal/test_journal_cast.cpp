@@ -90,7 +90,8 @@ private slots:
 
     void showsOneReading()
     {
-        const Run text = cast({QStringLiteral("--journal"), path(), QStringLiteral("--show"), QString::number(m_first)});
+        const Run text =
+            cast({QStringLiteral("--journal"), path(), QStringLiteral("--show"), QString::number(m_first)});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains(QStringLiteral("Name: Ann\n")), qPrintable(text.out));
         QVERIFY(text.out.contains(QStringLiteral("Cards: 1. ") + deck::CardName(19) + QStringLiteral(" (reversed), 2. ")
