@@ -412,32 +412,52 @@ std::optional<journal::JournalEntry> JournalWindow::selectedEntry()
     return m_journal->entry(id);
 }
 
+void JournalWindow::withSelected(const std::function<void(const journal::JournalEntry&)>& command)
+{
+    // Laying a table out turns pictures while handling events: a second
+    // command clicked meanwhile waits for the first instead of running inside it.
+    if (m_busy)
+        return;
+    const auto e = selectedEntry();
+    if (!e)
+        return;
+    QPointer<JournalWindow> self(this);
+    m_busy = true;
+    command(*e);
+    if (self)
+        m_busy = false;
+}
+
 void JournalWindow::openSelected()
 {
-    if (const auto e = selectedEntry())
-        openReading(*e);
+    withSelected([](const journal::JournalEntry& e) { openReading(e); });
 }
 
 void JournalWindow::exportSelectedPdf()
 {
-    if (const auto e = selectedEntry())
-        exportPdf(this, *e, reading_ui::TablePictureFor(e->toReading()));
+    withSelected([this](const journal::JournalEntry& e) {
+        exportPdf(this, e, reading_ui::TablePictureFor(e.toReading()));
+    });
 }
 
 void JournalWindow::exportSelectedHtml()
 {
-    if (const auto e = selectedEntry())
-        exportHtml(this, *e, reading_ui::TablePictureFor(e->toReading()));
+    withSelected([this](const journal::JournalEntry& e) {
+        exportHtml(this, e, reading_ui::TablePictureFor(e.toReading()));
+    });
 }
 
 void JournalWindow::printSelected()
 {
-    if (const auto e = selectedEntry())
-        printReading(this, *e, reading_ui::TablePictureFor(e->toReading()));
+    withSelected([this](const journal::JournalEntry& e) {
+        printReading(this, e, reading_ui::TablePictureFor(e.toReading()));
+    });
 }
 
 void JournalWindow::deleteSelected()
 {
+    if (m_busy)
+        return;
     const auto e = selectedEntry();
     if (!e)
         return;

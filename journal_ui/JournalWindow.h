@@ -12,6 +12,9 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -82,6 +85,7 @@ private:
     void selectionChanged();
     void updateCounts();
     std::optional<journal::JournalEntry> selectedEntry();
+    void withSelected(const std::function<void(const journal::JournalEntry&)>& command);
 
     journal::Journal* m_journal = nullptr;
     ReadingListModel* m_model = nullptr;
@@ -104,6 +108,7 @@ private:
     bool m_notesDirty = false;
     bool m_loadingNotes = false;
     bool m_toldNotesFailed = false;
+    bool m_busy = false; // a command on the selected reading is running
 };
 
 // The one journal window, created and raised on demand.

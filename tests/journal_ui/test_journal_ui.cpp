@@ -22,6 +22,7 @@
 #include "reading_ui/FrmFront.h"
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/FrmManual.h"
+#include "reading_ui/Replay.h"
 #include "spreads/Spreads.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ private slots:
     void pageSizeFollowsTheLocale();
     void exportsWriteWholeFiles();
     void resultWindowExportsTheReadingShown();
+    void journalWindowExportsTheSelectedReading();
 
 private:
     QString journalPath() const { return m_data->filePath(QStringLiteral("journal.sqlite")); }
@@ -523,6 +525,22 @@ void TestJournalUi::resultWindowExportsTheReadingShown()
     QVERIFY(kept);
     const QImage reopened = journal_ui::ReadingViewer(*kept).tablePicture();
     QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), reopened.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestJournalUi::journalWindowExportsTheSelectedReading()
+{
+    const journal::JournalEntry e = sampleEntry();
+    const qint64 id = journal_ui::programJournal()->add(e);
+    journal_ui::JournalWindow* w = journal_ui::showJournalWindow();
+    w->selectId(id);
+    const QString path = m_data->filePath(QStringLiteral("selected.pdf"));
+    m_dialogs.setNextFileName(path);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdExportPdf")), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    // The table laid out off screen is the one the reopened reading shows.
+    QCOMPARE(reading_ui::TablePictureFor(e.toReading()), journal_ui::ReadingViewer(e).tablePicture());
 }
 
 QTEST_MAIN(TestJournalUi)
