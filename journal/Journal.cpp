@@ -534,9 +534,12 @@ QList<CardCount> Journal::cardCounts(const JournalFilter& filter) const
     const Where where = whereFor(filter);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT c.card, count(*) AS n FROM cards c WHERE c.reading_id IN"
-                             " (SELECT r.id FROM readings r")
-              + where.sql + QStringLiteral(") GROUP BY c.card ORDER BY n DESC, c.card"));
+    // Unfiltered, the counts come straight from the cards' index.
+    const QString chosen = where.sql.isEmpty()
+        ? QString()
+        : QStringLiteral(" WHERE c.reading_id IN (SELECT r.id FROM readings r") + where.sql + QLatin1Char(')');
+    q.prepare(QStringLiteral("SELECT c.card, count(*) AS n FROM cards c") + chosen
+              + QStringLiteral(" GROUP BY c.card ORDER BY n DESC, c.card"));
     bindAll(q, where.values);
     if (!q.exec()) {
         m_error = q.lastError().text();
