@@ -3,9 +3,11 @@
 //
 //   kestrune-tutordb --build OUT.dll --data DIR --pictures CARDS_DIR
 //   kestrune-tutordb --check FILE
+//   kestrune-tutordb --edit FILE     (the picture authoring window)
 //
 // Exit status 0 on success; 1 with a message on standard error otherwise.
 
+#include "tools/tutordb/EditMode.h"
 #include "tools/tutordb/TutorContent.h"
 
 #include <QCommandLineParser>
@@ -27,6 +29,8 @@ int fail(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    if (kestrune::tutordb::wantsEditMode(argc, argv))
+        return kestrune::tutordb::runEditMode(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune-tutordb"));
 
