@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -52,10 +51,37 @@ QString DatabaseLock::lockPathFor(const QString& databasePath)
     const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(canonical), QCryptographicHash::Sha1).toHex().left(16);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+        if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+            cache = QDir::homePath() + QStringLiteral("/.cache");
+        folder = cache + QStringLiteral("/kestrune");
+        if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     return QDir(folder).filePath(QStringLiteral("kestrune-db-%1.lock").arg(QString::fromLatin1(hash)));
+}
+
+bool DatabaseLock::heldElsewhere(const QString& databasePath)
+{
+    const QString path = lockPathFor(databasePath);
+    // Closing a descriptor would drop this process's own locks on the file, so
+    // the one it keeps is asked when there is one.
+    const auto& map = entries();
+    const auto it = map.find(path);
+    const bool own = it != map.end();
+    const int fd = own ? it->second.fd
+                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false; // no lock file: nobody has taken it
+    struct flock query {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+    if (!own)
+        ::close(fd);
+    return held;
 }
 
 DatabaseLock::DatabaseLock(const QString& databasePath, Kind kind)

@@ -30,7 +30,13 @@ public:
     // lock file could not be used.
     QString problem() const { return m_problem; }
 
-    // <runtime folder>/kestrune-db-<hash of the canonical path>.lock
+    // True when another running copy holds the database in any way (without
+    // taking or disturbing a lock).
+    static bool heldElsewhere(const QString& databasePath);
+
+    // <runtime folder>/kestrune-db-<hash of the canonical path>.lock, where the
+    // runtime folder is $XDG_RUNTIME_DIR or, without it, <cache home>/kestrune
+    // ($XDG_CACHE_HOME or ~/.cache), made only the user's on first use.
     static QString lockPathFor(const QString& databasePath);
 
 private:
