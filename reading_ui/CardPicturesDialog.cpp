@@ -107,7 +107,10 @@ QString CardPicturesDialog::reportText(const userdeck::FolderScan& scan)
                               "(\"the-fool.jpg\", \"The Fool.png\", \"10 of cups.jpeg\") are found.");
     QStringList parts;
     if (!scan.missing.isEmpty())
-        parts << QStringLiteral("Missing (these keep the built-in picture): %1.").arg(cardList(scan.missing));
+        parts << QStringLiteral("Missing (%1, %2 the built-in picture): %3.")
+                     .arg(scan.missing.size() == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(scan.missing.size()),
+                          scan.missing.size() == 1 ? QStringLiteral("keeps") : QStringLiteral("keep"),
+                          cardList(scan.missing));
     if (!scan.unreadable.isEmpty()) {
         QStringList files;
         for (auto it = scan.unreadable.cbegin(); it != scan.unreadable.cend(); ++it)
@@ -136,7 +139,7 @@ void CardPicturesDialog::refresh()
     cmdAccept->setEnabled(m_scan.exists && !m_scan.found.isEmpty());
     chkTutor->setEnabled(cmdAccept->isEnabled());
     cmdBuiltIn->setEnabled(!current.isEmpty());
-    cmdRestore->setEnabled(QFileInfo::exists(tutor::DatabaseBackupPath(tutor::tutorDatabasePath())));
+    cmdRestore->setEnabled(QFileInfo::exists(tutor::PictureCopyBackupPath(tutor::tutorDatabasePath())));
 }
 
 void CardPicturesDialog::cmdChoose_Click()

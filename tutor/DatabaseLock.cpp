@@ -1,6 +1,5 @@
 #include "tutor/DatabaseLock.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,18 +48,7 @@ QString DatabaseLock::lockPathFor(const QString& databasePath)
 {
     const QFileInfo info(databasePath);
     const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(canonical), QCryptographicHash::Sha1).toHex().left(16);
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-        if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
-            cache = QDir::homePath() + QStringLiteral("/.cache");
-        folder = cache + QStringLiteral("/kestrune");
-        if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return QDir(folder).filePath(QStringLiteral("kestrune-db-%1.lock").arg(QString::fromLatin1(hash)));
+    return canonical + QStringLiteral(".lock");
 }
 
 bool DatabaseLock::heldElsewhere(const QString& databasePath)
@@ -87,6 +75,10 @@ bool DatabaseLock::heldElsewhere(const QString& databasePath)
 DatabaseLock::DatabaseLock(const QString& databasePath, Kind kind)
     : m_lockPath(lockPathFor(databasePath)), m_kind(kind)
 {
+    if (!QFileInfo(databasePath).isFile()) {
+        m_problem = QStringLiteral("there is no such database file");
+        return; // nothing to guard, and no lock file for it
+    }
     auto& map = entries();
     auto it = map.find(m_lockPath);
     const bool fresh = it == map.end();

@@ -4,9 +4,10 @@
 // the same time. A copy that reads the database holds it shared; a copy that
 // rewrites it (the picture authoring window, storing a deck's pictures,
 // restoring a backup) needs it alone. The locks are the system's record locks
-// on a small file in the user's runtime folder named after the database's
-// canonical path, so they go with the process that holds them (a crashed copy
-// leaves no stale lock) and a backup put in the database's place keeps them.
+// on a small file beside the database, "<database>.lock", so every copy that
+// reaches the file finds the same lock whatever its environment, the lock goes
+// with the process that holds it (a crashed copy leaves no stale lock), and a
+// backup put in the database's place keeps it. The lock file itself stays.
 // Locks belong to the process: readers and the writer inside one running copy
 // never shut each other out, only another running copy does.
 
@@ -19,7 +20,9 @@ public:
     enum class Kind { Shared, Exclusive };
 
     // Takes the lock without waiting; isHeld() is false when another running
-    // copy holds it in a way that conflicts (or no lock file could be made).
+    // copy holds it in a way that conflicts, or when no lock file can be made
+    // beside the database (a folder that cannot be written: such a database
+    // cannot be rewritten either, and reading it needs no lock).
     DatabaseLock(const QString& databasePath, Kind kind);
     ~DatabaseLock();
     DatabaseLock(const DatabaseLock&) = delete;
@@ -34,9 +37,8 @@ public:
     // taking or disturbing a lock).
     static bool heldElsewhere(const QString& databasePath);
 
-    // <runtime folder>/kestrune-db-<hash of the canonical path>.lock, where the
-    // runtime folder is $XDG_RUNTIME_DIR or, without it, <cache home>/kestrune
-    // ($XDG_CACHE_HOME or ~/.cache), made only the user's on first use.
+    // "<database>.lock" beside the database, by the database's canonical path
+    // (so every way of naming the file finds the same lock).
     static QString lockPathFor(const QString& databasePath);
 
 private:

@@ -56,12 +56,17 @@ bool SavePictureData(Recordset& cards, const QString& strPictureFile)
 
 QString DatabaseBackupPath(const QString& databasePath) { return databasePath + QStringLiteral(".bak"); }
 
-bool BackupDatabase(const QString& databasePath, QString* error)
+QString PictureCopyBackupPath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".tutor-pictures.bak");
+}
+
+bool BackupDatabase(const QString& databasePath, QString* error, const QString& backupPath)
 {
     QByteArray bytes;
     if (!readWhole(databasePath, &bytes, error))
         return false;
-    return platform::saveFile(DatabaseBackupPath(databasePath), bytes, error);
+    return platform::saveFile(backupPath.isEmpty() ? DatabaseBackupPath(databasePath) : backupPath, bytes, error);
 }
 
 PictureCopyResult CopyPicturesIntoDatabase(const QString& databasePath,
@@ -73,7 +78,8 @@ PictureCopyResult CopyPicturesIntoDatabase(const QString& databasePath,
         result.error = inUse();
         return result;
     }
-    if (!QFileInfo::exists(DatabaseBackupPath(databasePath)) && !BackupDatabase(databasePath, &result.error)) {
+    const QString backup = PictureCopyBackupPath(databasePath);
+    if (!QFileInfo::exists(backup) && !BackupDatabase(databasePath, &result.error, backup)) {
         result.error = QStringLiteral("The tutor's card database could not be backed up: %1").arg(result.error);
         return result;
     }
@@ -116,7 +122,7 @@ bool RestoreDatabaseBackup(const QString& databasePath, QString* error)
             *error = inUse();
         return false;
     }
-    const QString backup = DatabaseBackupPath(databasePath);
+    const QString backup = PictureCopyBackupPath(databasePath);
     QByteArray bytes;
     if (!readWhole(backup, &bytes, error))
         return false;

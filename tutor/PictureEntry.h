@@ -19,12 +19,18 @@ class Recordset;
 // the file cannot be read or there is no current row, or the write fails.
 bool SavePictureData(Recordset& cards, const QString& strPictureFile);
 
-// <database>.bak beside the database.
+// <database>.bak beside the database: the authoring window's backup.
 QString DatabaseBackupPath(const QString& databasePath);
 
-// Copies the database file to its backup path through the checked save path;
-// on failure the old backup (if any) is left whole and `error` says why.
-bool BackupDatabase(const QString& databasePath, QString* error = nullptr);
+// <database>.tutor-pictures.bak beside the database: the backup made before a
+// deck's pictures are stored, kept apart from the authoring window's so that
+// neither replaces the other.
+QString PictureCopyBackupPath(const QString& databasePath);
+
+// Copies the database file to `backupPath` (by default its DatabaseBackupPath)
+// through the checked save path; on failure an old backup is left whole and
+// `error` says why.
+bool BackupDatabase(const QString& databasePath, QString* error = nullptr, const QString& backupPath = QString());
 
 struct PictureCopyResult {
     bool ok = false;        // the copy ran (it may still have stored nothing)
@@ -42,7 +48,7 @@ struct PictureCopyResult {
 PictureCopyResult CopyPicturesIntoDatabase(const QString& databasePath,
                                            const std::function<QString(const QString& cardName)>& pictureFileFor);
 
-// Puts the backup back in the database's place (checked, whole or not at all)
+// Puts the PictureCopyBackupPath backup back in the database's place (checked, whole or not at all)
 // and removes the backup afterwards. Needs the database to itself.
 bool RestoreDatabaseBackup(const QString& databasePath, QString* error = nullptr);
 

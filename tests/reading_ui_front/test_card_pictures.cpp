@@ -127,8 +127,7 @@ void TestCardPictures::dialogShowsWhatAFolderHolds()
     dialog.cmdChoose_Click();
     QCOMPARE(child<QLabel>(&dialog, "lblSummary")->text(), QStringLiteral("3 of 78 cards found."));
     const QString report = child<QPlainTextEdit>(&dialog, "txtReport")->toPlainText();
-    QVERIFY(report.contains(QStringLiteral("Missing (these keep the built-in picture): ")));
-    QVERIFY(report.contains(QStringLiteral("The Hermit")));
+    QVERIFY(report.startsWith(QStringLiteral("Missing (74 cards, keep the built-in picture): The Hermit, Judgement, Strength, ")));
     QVERIFY(!report.contains(QStringLiteral("The Fool,")));
     QVERIFY(report.contains(QStringLiteral("Could not be read (these keep the built-in picture): Death.jpg (Death).")));
     QVERIFY(report.contains(QStringLiteral("Not named after a card (not used): cat.png.")));
@@ -180,7 +179,7 @@ void TestCardPictures::tutorCopyAndRestore()
         dialog.cmdAccept_Click();
         QCOMPARE(m_dialogs.texts(), QStringList{QStringLiteral("3 of the tutor's cards now show your pictures.")});
     }
-    QCOMPARE(readAll(tutor::DatabaseBackupPath(db)), original);
+    QCOMPARE(readAll(tutor::PictureCopyBackupPath(db)), original);
     // The Fool (ID 1) now holds the user's picture fitted to the card box.
     auto connection = std::make_shared<tutor::Connection>(db, tutor::tutorDatabasePassword());
     const QImage fool = QImage::fromData(

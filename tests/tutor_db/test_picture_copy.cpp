@@ -119,7 +119,8 @@ void TestPictureCopy::copyStoresNamedCardsAfterABackup()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.stored, 2);
     QCOMPARE(result.notStored, QStringList{QStringLiteral("Death")});
-    QCOMPARE(readAll(DatabaseBackupPath(m_db)), original);
+    QCOMPARE(readAll(PictureCopyBackupPath(m_db)), original);
+    QVERIFY(!QFile::exists(DatabaseBackupPath(m_db))); // the authoring window's backup is its own
 
     const QMap<int, QByteArray> after = storedPictures(m_db);
     QCOMPARE(after.value(1), readAll(m_fool));
@@ -135,7 +136,7 @@ void TestPictureCopy::copyStoresNamedCardsAfterABackup()
         CopyPicturesIntoDatabase(m_db, [this](const QString& name) { return name == QLatin1String("Death") ? m_cups : QString(); });
     QVERIFY(again.ok);
     QCOMPARE(again.stored, 1);
-    QCOMPARE(readAll(DatabaseBackupPath(m_db)), original);
+    QCOMPARE(readAll(PictureCopyBackupPath(m_db)), original);
 }
 
 void TestPictureCopy::restorePutsTheBackupBack()
@@ -150,7 +151,7 @@ void TestPictureCopy::restorePutsTheBackupBack()
     QVERIFY(readAll(m_db) != original);
     QVERIFY2(RestoreDatabaseBackup(m_db, &error), qPrintable(error));
     QCOMPARE(readAll(m_db), original);
-    QVERIFY(!QFile::exists(DatabaseBackupPath(m_db)));
+    QVERIFY(!QFile::exists(PictureCopyBackupPath(m_db)));
     QCOMPARE(storedPictures(m_db).value(1), testfixture::pngOf(1));
 }
 
@@ -162,7 +163,7 @@ void TestPictureCopy::failedBackupWritesNothing()
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains(QStringLiteral("No space left on device")));
     QCOMPARE(readAll(m_db), original);
-    QVERIFY(!QFile::exists(DatabaseBackupPath(m_db)));
+    QVERIFY(!QFile::exists(PictureCopyBackupPath(m_db)));
 }
 
 void TestPictureCopy::locksAreSharedWithinOneProcess()
@@ -217,7 +218,7 @@ void TestPictureCopy::anotherRunningCopyIsRefused()
     QVERIFY(!refused.ok);
     QVERIFY(refused.error.contains(QStringLiteral("another running copy")));
     QString error;
-    QVERIFY(writeBytes(DatabaseBackupPath(m_db), before));
+    QVERIFY(writeBytes(PictureCopyBackupPath(m_db), before));
     QVERIFY(!RestoreDatabaseBackup(m_db, &error));
     QCOMPARE(readAll(m_db), before);
 

@@ -169,7 +169,7 @@ void TestPicEntry::selectPictureStoresAndShowsIt()
              QStringList{QStringLiteral("All Picture files (*.bmp *.jpg *.jpe *.jpeg *.gif)")});
     QCOMPARE(picture()->pixmap().toImage().pixelColor(45, 80), QColor(250, 10, 200));
     QCOMPARE(pictureOf(m_db, 3), readAll(file));
-    QCOMPARE(pictureOf(m_db, 2), pictureOf(kShipped, 2));
+    QCOMPARE(pictureOf(m_db, 2), pictureOf(m_dir->filePath(QStringLiteral("learn.dll.bak")), 2));
     QCOMPARE(readAll(DatabaseBackupPath(m_db)), original);
 
     // Later writes keep the first backup.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextStream>
 
 #include <cstring>
@@ -58,6 +59,11 @@ int runEditMode(int argc, char* argv[])
         return fail(QStringLiteral("%1 cannot be edited: %2").arg(file, lock.problem()));
 
     tutor_ui::FrmPicEntry window(file);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
     window.show();
     return app.exec();
 }
