@@ -1,6 +1,7 @@
 #include "reading_ui/FrmAuto.h"
 
 #include "reading_ui/CardTable.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/OwnDeck.h"
@@ -387,6 +388,7 @@ bool ShowReadingTable()
     if (!table || table->isAbandoned())
         return false;
     table->Show();
+    notifyReadingShown(table->frame());
     return true;
 }
 
