@@ -24,10 +24,12 @@ struct Entry {
     int exclusive = 0;
 };
 
+// Never destroyed: locks held by objects that live until the program ends
+// (the tutor's shared connection) are released after other statics are gone.
 std::map<QString, Entry>& entries()
 {
-    static std::map<QString, Entry> map;
-    return map;
+    static auto* map = new std::map<QString, Entry>;
+    return *map;
 }
 
 bool setLock(int fd, short type)
