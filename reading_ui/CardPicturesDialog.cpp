@@ -5,6 +5,7 @@
 #include "tutor/Recordset.h"
 #include "userdeck/CardFileNames.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -153,7 +154,11 @@ void CardPicturesDialog::cmdChoose_Click()
 
 void CardPicturesDialog::setFolder(const QString& folder)
 {
+    // Every picture is decoded once to be sure it can be read: a folder of
+    // large photographs takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_scan = userdeck::ScanCardFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QApplication::restoreOverrideCursor();
     refresh();
 }
 

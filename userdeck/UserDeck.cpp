@@ -25,11 +25,18 @@ QFileInfoList pictureFiles(const QString& folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-QImage readUserPicture(const QString& path)
+// `fitTo`, when given, lets a picture far larger than it be decoded at twice
+// that size (JPEG decodes faster so): photographs of a deck are often many
+// times the card box, and a table needs ten of them.
+QImage readUserPicture(const QString& path, QSize fitTo = QSize())
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // camera pictures stand the way they were taken
+    const QSize size = reader.size();
+    if (fitTo.isValid() && size.isValid() && reader.transformation() == QImageIOHandler::TransformationNone
+        && size.width() > 4 * fitTo.width() && size.height() > 4 * fitTo.height())
+        reader.setScaledSize(size.scaled(fitTo * 2, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -59,7 +66,7 @@ FolderScan ScanCardFolder(const QString& folder)
                 scan.duplicates << info.fileName();
                 continue;
             }
-            if (readUserPicture(info.filePath()).isNull()) {
+            if (readUserPicture(info.filePath(), kCardBoxSize).isNull()) {
                 if (!scan.unreadable.contains(c))
                     scan.unreadable.insert(c, info.fileName());
                 else
@@ -95,7 +102,7 @@ QImage FitToCardBox(const QImage& picture, QSize box, QColor background)
     return fitted;
 }
 
-QImage ReadFittedPicture(const QString& path) { return FitToCardBox(readUserPicture(path)); }
+QImage ReadFittedPicture(const QString& path) { return FitToCardBox(readUserPicture(path, kCardBoxSize)); }
 
 QMap<deck::CardIndex, QString> WriteFittedPictures(const FolderScan& scan, const QString& outFolder)
 {
@@ -148,7 +155,7 @@ QImage CardPicture(deck::CardIndex c)
         for (const QFileInfo& info : pictureFiles(folder)) {
             if (MatchCardFileName(info.fileName()) != c)
                 continue;
-            const QImage picture = readUserPicture(info.filePath());
+            const QImage picture = readUserPicture(info.filePath(), kCardBoxSize);
             if (!picture.isNull())
                 return FitToCardBox(picture);
         }

@@ -226,6 +226,13 @@ void TestUserDeck::lookupUsesTheFolderAndFallsBack()
     QVERIFY(near(fool.pixelColor(65, 10), Qt::white)); // square picture: bands above and below
     QVERIFY(near(CardPicture(4).pixelColor(65, 112), Qt::gray)); // missing from the folder
     QVERIFY(CardPicture(5).isNull());                            // in neither place
+    // A photograph many times the box is fitted the same way.
+    QVERIFY(writePicture(mine + QStringLiteral("/the-chariot.jpg"), {1200, 1000}, Qt::red, "JPG"));
+    const QImage chariot = CardPicture(7);
+    QCOMPARE(chariot.size(), kCardBoxSize);
+    const QRect content = contentOf(chariot);
+    QVERIFY2(qAbs(content.width() - 130) <= 1 && qAbs(content.height() - 108) <= 2 && qAbs(content.top() - 58) <= 2,
+             qPrintable(QStringLiteral("%1x%2 at %3").arg(content.width()).arg(content.height()).arg(content.top())));
     QVERIFY(!TakeMissingFolderNote());
 
     // The folder goes away: built-in pictures, and one note for the whole run.

@@ -46,7 +46,11 @@ int main(int argc, char* argv[])
                                       QStringLiteral("dir"));
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Check the database <file>."),
                                    QStringLiteral("file"));
-    parser.addOptions({build, data, pictures, check});
+    // Only for the help text: --edit runs the window (see EditMode.h).
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QStringLiteral("Open the picture authoring window on the database <file>."),
+                                  QStringLiteral("file"));
+    parser.addOptions({build, data, pictures, check, edit});
     parser.process(app);
 
     // An option given twice would silently lose one of its values.
