@@ -17,10 +17,17 @@ namespace {
 
 const QString kPictureColumn = QStringLiteral("PictureData");
 
-QString inUse()
+// Why the database cannot be had alone, in words for the user; empty when it can.
+QString whyNotAlone(const QString& databasePath, const DatabaseLock& lock)
 {
-    return QStringLiteral("The tutor's card database is open in another running copy of Kestrune. "
-                          "Close it there and try again.");
+    if (lock.isHeld())
+        return QString();
+    if (!QFileInfo(databasePath).isFile())
+        return QStringLiteral("The tutor's card database %1 cannot be found.").arg(databasePath);
+    if (DatabaseLock::heldElsewhere(databasePath))
+        return QStringLiteral("The tutor's card database is open in another running copy of Kestrune. "
+                              "Close it there and try again.");
+    return QStringLiteral("The tutor's card database cannot be changed: %1").arg(lock.problem());
 }
 
 bool readWhole(const QString& path, QByteArray* bytes, QString* error)
@@ -74,10 +81,9 @@ PictureCopyResult CopyPicturesIntoDatabase(const QString& databasePath,
 {
     PictureCopyResult result;
     const DatabaseLock lock(databasePath, DatabaseLock::Kind::Exclusive);
-    if (!lock.isHeld()) {
-        result.error = inUse();
+    result.error = whyNotAlone(databasePath, lock);
+    if (!result.error.isEmpty())
         return result;
-    }
     const QString backup = PictureCopyBackupPath(databasePath);
     if (!QFileInfo::exists(backup) && !BackupDatabase(databasePath, &result.error, backup)) {
         result.error = QStringLiteral("The tutor's card database could not be backed up: %1").arg(result.error);
@@ -117,9 +123,9 @@ PictureCopyResult CopyPicturesIntoDatabase(const QString& databasePath,
 bool RestoreDatabaseBackup(const QString& databasePath, QString* error)
 {
     const DatabaseLock lock(databasePath, DatabaseLock::Kind::Exclusive);
-    if (!lock.isHeld()) {
+    if (const QString why = whyNotAlone(databasePath, lock); !why.isEmpty()) {
         if (error)
-            *error = inUse();
+            *error = why;
         return false;
     }
     const QString backup = PictureCopyBackupPath(databasePath);

@@ -157,6 +157,11 @@ void TestPictureCopy::restorePutsTheBackupBack()
 
 void TestPictureCopy::failedBackupWritesNothing()
 {
+    const PictureCopyResult missing = CopyPicturesIntoDatabase(m_dir->filePath(QStringLiteral("none.dll")),
+                                                               [this](const QString&) { return m_fool; });
+    QVERIFY(!missing.ok);
+    QVERIFY(missing.error.contains(QStringLiteral("cannot be found")));
+
     const QByteArray original = readAll(m_db);
     platform::setSaveFaultHook([](const QString&, qint64) { return QStringLiteral("No space left on device"); });
     const PictureCopyResult result = CopyPicturesIntoDatabase(m_db, [this](const QString&) { return m_fool; });
