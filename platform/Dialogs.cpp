@@ -83,6 +83,17 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
+QString Dialogs::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 bool Dialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
@@ -100,10 +111,11 @@ MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
     return answer;
 }
 
-QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString&)
+QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter)
 {
     fileDialogCaptions.append(caption);
     fileDialogFolders.append(folder);
+    fileDialogFilters.append(filter);
     if (m_fileNames.empty())
         return QString();
     QString name = m_fileNames.front();
@@ -115,6 +127,20 @@ QString RecordingDialogs::openFileName(QWidget* parent, const QString& caption, 
                                        const QString& filter)
 {
     return saveFileName(parent, caption, folder, filter);
+}
+
+QStringList RecordingDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QString& filter)
+{
+    const QString names = saveFileName(parent, caption, folder, filter);
+    if (names.isEmpty())
+        return {};
+    return names.split(QLatin1Char('\n'));
+}
+
+QString RecordingDialogs::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return saveFileName(parent, caption, folder, QString());
 }
 
 bool RecordingDialogs::openUrl(const QUrl& url)
@@ -136,6 +162,7 @@ void RecordingDialogs::clear()
     messages.clear();
     fileDialogCaptions.clear();
     fileDialogFolders.clear();
+    fileDialogFilters.clear();
     openedUrls.clear();
     m_answers.clear();
     m_fileNames.clear();
