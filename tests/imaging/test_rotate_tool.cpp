@@ -215,7 +215,7 @@ void TestRotateTool::refusesDamagedPictures()
     const QString in = m_dir.filePath(QStringLiteral("cut.") + QString::fromLatin1(format));
     QFile cut(in);
     QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(int(bytes.size() * keptPart)));
+    cut.write(bytes.left(qsizetype(double(bytes.size()) * keptPart)));
     cut.close();
     const QString out = m_dir.filePath(QStringLiteral("from-cut.png"));
     const Run run = runTool({in, QStringLiteral("30"), out});
