@@ -47,7 +47,7 @@ QString GetTempFileWithPrefix(const QString& prefix)
     file.setAutoRemove(false);
     if (!file.open())
         return {};
-    const QString path = file.fileName();
+    QString path = file.fileName();
     file.close();
     return path;
 }
@@ -115,8 +115,7 @@ QImage TurnPictureHalf(const QImage& source, QSize boxSize, QColor background)
     }
 
     // Second pass: what the box shows, mirrored left to right.
-    const QImage second = first.mirrored(true, false);
-    return second;
+    return first.mirrored(true, false);
 }
 
 } // namespace kestrune::imaging

@@ -52,7 +52,7 @@ public:
     // Whatever is left of the line, without the blanks around it.
     QString rest()
     {
-        const QString field = m_line.mid(m_pos).trimmed().toString();
+        QString field = m_line.mid(m_pos).trimmed().toString();
         m_pos = m_line.size();
         return field;
     }

@@ -76,7 +76,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), m_study(tutor::CardReco
     buildMenus();
     connectControls();
 
-    setFixedSize(sizeHint());
+    setFixedSize(QMainWindow::sizeHint());
     g_frmMain = this;
 }
 
