@@ -393,6 +393,4 @@ bool RotateGeneral(const SourceView& src, double c, double n, const double X[4],
 
 void UseWideVectors(bool allowed) { g_vectorChoice = allowed ? 1 : 0; }
 
-bool WideVectorsInUse() { return useWide(); }
-
 } // namespace kestrune::imaging::fast

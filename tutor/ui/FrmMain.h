@@ -2,10 +2,13 @@
 
 // frmMain, the tutor window: the tab control SSTab1 with the goals, settings,
 // study, test and results tabs, its menus, the load sequence, "Back" and the
-// ways of ending the program. Controls carry their design names as object
-// names; control arrays are named "<name>_<index>" (chkGroup_0 .. chkGroup_3,
-// optTestType_0/1, optDifficulty_0..2, optAnswer_0..6, Shape1_0..6,
-// chkKeywords_0..19, optGoals_0/1, cmdNav_1).
+// ways of ending the program. The pages are laid out by TutorTabs; the goals,
+// the stored settings, the test and the tray icon are run by controllers the
+// window holds; the card choice and the study tab are the window's own.
+// Controls carry their design names as object names; control arrays are named
+// "<name>_<index>" (chkGroup_0 .. chkGroup_3, optTestType_0/1,
+// optDifficulty_0..2, optAnswer_0..6, Shape1_0..6, chkKeywords_0..19,
+// optGoals_0/1, cmdNav_1).
 
 #include "tutor/Study.h"
 #include "tutor/ui/TutorTabs.h"
