@@ -1,6 +1,7 @@
 #include "reading_ui/FrmAuto.h"
 
 #include "reading_ui/CardTable.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmMDI.h"
 
@@ -386,6 +387,7 @@ bool ShowReadingTable()
     if (!table || table->isAbandoned())
         return false;
     table->Show();
+    notifyReadingShown(table->frame());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Icons.h"
 #include "platform/Seams.h"
 #include "reading/Records.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/FrmOpen.h"
 #include "reading_ui/FrmTarot.h"
@@ -173,6 +174,7 @@ void FrmFront::buildMenus()
     file->addSeparator();
     connect(addEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &FrmFront::cmdCancel_Click);
+    extendQuerentFileMenu(this, file);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuelp"));

@@ -1,5 +1,6 @@
 #include "reading_ui/FrmMDI.h"
 
+#include "reading_ui/Extensions.h"
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
@@ -189,6 +190,7 @@ void FrmMDI::buildMenus()
     addSeparator(help, "mnuHelpSep2");
     connect(addAction(help, "mnuAbout", QStringLiteral("&About Software")), &QAction::triggered, this,
             [this] { showAboutBox(this); });
+    extendResultMenus(this);
 }
 
 void FrmMDI::MDIForm_Load()
