@@ -235,7 +235,7 @@ void TestRotateTool::aFullDiskLeavesNoPictureAndSaysWhy_data()
 void TestRotateTool::aFullDiskLeavesNoPictureAndSaysWhy()
 {
     QFETCH(QString, name);
-    kestrune::testing::ScratchMount disk(16 * 1024);
+    kestrune::testing::ScratchMount disk(16 * kestrune::testing::kKiB);
     if (!disk.isMounted())
         QSKIP("mounting a small file system needs root");
     // A picture too large for the disk, noisy so it does not compress away.
