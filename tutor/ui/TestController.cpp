@@ -30,20 +30,11 @@ TestController::TestController(const TestControls& test, const ResultsControls& 
     connect(m_results.Command5, &QPushButton::clicked, this, &TestController::SaveTestReport);
 }
 
-void TestController::selectTab(TutorTab tab)
-{
-    m_tabs->setCurrentIndex(tab);
-}
+void TestController::selectTab(TutorTab tab) { m_tabs->setCurrentIndex(tab); }
 
-void TestController::setTabAvailable(TutorTab tab, bool available)
-{
-    m_tabs->setTabEnabled(tab, available);
-}
+void TestController::setTabAvailable(TutorTab tab, bool available) { m_tabs->setTabEnabled(tab, available); }
 
-void TestController::focusQuestion()
-{
-    m_c.picResult->setFocus();
-}
+void TestController::focusQuestion() { m_c.picResult->setFocus(); }
 
 tutor::TestType TestController::selectedTestType() const
 {
@@ -189,10 +180,11 @@ void TestController::chkKeywords_Click(int index)
             m_c.cmdNextQuestion->setEnabled(true);
             m_c.cmdNextQuestion->setFocus();
         }
-        platform::showMessage(m_window,
-                              QStringLiteral("You can select only ") + QString::number(q.required)
-                                  + QStringLiteral(" keywords.\r\nPlease unselect one before selecting another keyword"),
-                              platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        platform::showMessage(
+            m_window,
+            QStringLiteral("You can select only ") + QString::number(q.required)
+                + QStringLiteral(" keywords.\r\nPlease unselect one before selecting another keyword"),
+            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     } else {
         m_c.cmdNextQuestion->setEnabled(false);
     }
@@ -200,8 +192,8 @@ void TestController::chkKeywords_Click(int index)
 
 void TestController::SaveTestReport()
 {
-    const QString path = platform::dialogs().saveFileName(m_window, QString(), QString(),
-                                                          QStringLiteral("Text file (*.txt)"));
+    const QString path =
+        platform::dialogs().saveFileName(m_window, QString(), QString(), QStringLiteral("Text file (*.txt)"));
     if (path.isEmpty())
         return;
     QString text = m_results.txtResult->toPlainText();
