@@ -1,3 +1,6 @@
+// The rotation's entry points: the one call the windows make, the bitmap and
+// picture calls, the distortions, and the refusal of a nested run.
+
 #include "imaging/Rotate.h"
 
 #include "imaging/RotateFast.h"

@@ -1,3 +1,7 @@
+// The general area-weighted mapping of a bitmap onto a quadrilateral and its
+// geometry: the grid of mapped pixel corners and the clipping of each mapped
+// pixel against the destination pixels it overlaps.
+
 #include "imaging/RotateGeometry.h"
 
 #include "platform/Rounding.h"

@@ -1,3 +1,6 @@
+// The raster types and the conversions between QImage, bitmaps and picture
+// objects.
+
 #include "imaging/Rotate.h"
 
 #include <QPainter>
