@@ -6,6 +6,7 @@
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/FrmMDI.h"
+#include "reading_ui/OwnDeck.h"
 #include "reading_ui/HandOver.h"
 
 #include "deck/Deck.h"
@@ -326,7 +327,7 @@ bool FrmManual::DealPosition(int i)
         table->Show();
     }
 
-    const QImage upright = readPicture(deck::CardPicturePath(dealt.card));
+    const QImage upright = cardPicture(dealt.card);
     if (dealt.reversed && !upright.isNull()) {
         m_source = upright;
         m_imgPicture = upright;
@@ -376,7 +377,7 @@ void FrmManual::SetPicPlacement(int listPosition, int picIndex)
         // whether or not it was dealt reversed; when that fails the box keeps
         // the dealer's picture.
         const reading::Reading& r = reading::currentReading();
-        const QImage upright = readPicture(deck::CardPicturePath(r.DrawnCards.value(picIndex, -1)));
+        const QImage upright = cardPicture(r.DrawnCards.value(picIndex, -1));
         if (!upright.isNull()) {
             m_source = upright;
             m_turned = QImage();
