@@ -10,6 +10,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DESTDIR ?=
+# Extra cmake options, e.g. CMAKE_ARGS=-DKESTRUNE_WERROR=ON (given, they are
+# applied to an existing build folder too).
+CMAKE_ARGS ?=
 
 # Debian packages the build, the tests and the data generation need.
 DEB_PACKAGES := cmake g++ make pkg-config \
@@ -47,8 +50,8 @@ deps:
 	fi
 
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ] || [ -n "$(CMAKE_ARGS)" ]; then \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS); \
 	fi
 
 build: configure

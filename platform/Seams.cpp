@@ -38,7 +38,7 @@ std::function<void(int)> g_waitHook;
 // base-directory rules ignore relative ones), else the fallback under home.
 QString xdgBaseFolder(const char* variable, const QString& homeFallback)
 {
-    const QString value = qEnvironmentVariable(variable);
+    QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return value;
     return QDir::homePath() + homeFallback;

@@ -439,6 +439,12 @@ private slots:
 
     void study_showsTheCardAndStopsAtBothEnds()
     {
+        // Here The Fool has nine keywords, of which the tab shows the first seven.
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("learn.dll"));
+        QVERIFY(fx::writeTutorDatabase(database));
+        QVERIFY(fx::appendKeywords(database, 1, 8, 9));
+        platform::setApplicationFolder(dir.path());
         FrmMain* w = open();
         setTicked(w, QStringLiteral("chkMajor"), true);
         setTicked(w, QStringLiteral("chkMinor"), false);

@@ -82,8 +82,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kestrune-rotate IN ANGLE OUT\n");
         return 1;
     }
-    const QString in = args.at(1);
-    const QString out = args.at(3);
+    const QString& in = args.at(1);
+    const QString& out = args.at(3);
 
     bool numeric = false;
     double angle = args.at(2).trimmed().toDouble(&numeric);
