@@ -113,7 +113,8 @@ void WriteReading(RichTextSink& sink, const QString& spreadName, int count, cons
     }
 
     sink.boldOn();
-    sink.insert(crlf() + QStringLiteral("Thank You for using Brellix. Come spend some time with us online at ")
+    sink.insert(crlf() + QStringLiteral("Thank You for using ") + appinfo::readingHalfName()
+                + QStringLiteral(". Come spend some time with us online at ")
                 + appinfo::forumAddress()
                 + QStringLiteral(". The best online discussion forum for every esoteric.") + crlf());
     sink.boldOff();

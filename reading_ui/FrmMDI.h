@@ -13,6 +13,7 @@
 // text. It becomes visible when the table is shown. "Start Again" closes it
 // and shows the start window; "Exit" and the close box end the program.
 
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
 
 #include <QMainWindow>
@@ -27,7 +28,7 @@ namespace kestrune::reading_ui {
 
 class FrmAuto;
 
-class FrmMDI : public QMainWindow {
+class FrmMDI : public QMainWindow, public FormInstance<FrmMDI> {
     Q_OBJECT
 
 public:

@@ -248,23 +248,23 @@ private slots:
     {
         platform::MersenneRandom source(99);
         platform::setRandom(&source);
-        int reversed = 0;
-        int cards = 0;
+        qsizetype reversed = 0;
+        qsizetype cards = 0;
         for (int round = 0; round < 2000; ++round) {
             Reading r = readingOf(10, QStringLiteral("Celtic Cross"), false, false, true);
             DrawSpread(r);
             DecideAllReversals(r);
             QVERIFY(!r.ReversedCards.contains(r.DrawnCards[1]));
-            int lastPosition = -1;
+            qsizetype lastPosition = -1;
             for (CardIndex c : r.ReversedCards) {
-                const int position = r.DrawnCards.indexOf(c);
+                const qsizetype position = r.DrawnCards.indexOf(c);
                 QVERIFY(position > lastPosition);
                 lastPosition = position;
             }
             reversed += r.ReversedCards.size();
             cards += 9;
         }
-        const double share = double(reversed) / cards;
+        const double share = double(reversed) / double(cards);
         QVERIFY2(share > 0.47 && share < 0.53, qPrintable(QString::number(share)));
     }
 
@@ -353,7 +353,7 @@ private slots:
         CountingRandom source(11);
         platform::setRandom(&source);
         const CardSet set = *CardSetFor(lboo, hboo);
-        int reversedCount = 0;
+        qsizetype reversedCount = 0;
         for (int round = 0; round < 200; ++round) {
             Reading r = readingOf(10, QStringLiteral("Celtic Cross"), lboo, hboo, rboo);
             QCOMPARE(OfferedBackCount(r.Options), backs);
@@ -375,7 +375,7 @@ private slots:
         if (rboo)
             QVERIFY(reversedCount > 800 && reversedCount < 1200);
         else
-            QCOMPARE(reversedCount, 0);
+            QCOMPARE(reversedCount, qsizetype(0));
     }
 };
 

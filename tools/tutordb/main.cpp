@@ -7,6 +7,7 @@
 // Exit status 0 on success; 1 with a message on standard error otherwise.
 
 #include "tools/tutordb/TutorContent.h"
+#include "tutor/DatabaseKey.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +16,7 @@
 namespace {
 
 // The password the tutor opens its database with.
-const QByteArray kPassword = QByteArrayLiteral("Xq7Lm2Rt9Vb4Kd8Wp3");
+const QByteArray kPassword(kestrune::tutor::kTutorDatabasePassword);
 
 int fail(const QString& message)
 {

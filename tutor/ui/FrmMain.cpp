@@ -134,7 +134,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), m_study(tutor::CardReco
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Kestrune v1.55"));
+    setWindowTitle(appinfo::caption());
     setWindowIcon(platform::programIcon());
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 

@@ -1,4 +1,4 @@
-#include "widgets/TextCursorSink.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include "reading/Composer.h"
 
@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace kestrune::widgets {
+namespace kestrune::reading_ui {
 
 TextCursorSink::TextCursorSink(QTextEdit* edit) : m_edit(edit)
 {
@@ -121,4 +121,4 @@ QString TextCursorSink::ComposedText(const QTextDocument& document)
     return text;
 }
 
-} // namespace kestrune::widgets
+} // namespace kestrune::reading_ui

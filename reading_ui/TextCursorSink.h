@@ -25,7 +25,7 @@
 class QTextDocument;
 class QTextEdit;
 
-namespace kestrune::widgets {
+namespace kestrune::reading_ui {
 
 class TextCursorSink : public reading::RichTextSink {
 public:
@@ -62,4 +62,4 @@ private:
     bool m_underline = false;
 };
 
-} // namespace kestrune::widgets
+} // namespace kestrune::reading_ui

@@ -1,4 +1,4 @@
-#include "widgets/TextCursorSink.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include "reading/Composer.h"
 #include "reading/RecordingSink.h"
@@ -10,7 +10,7 @@
 
 using namespace kestrune;
 using namespace kestrune::reading;
-using widgets::TextCursorSink;
+using reading_ui::TextCursorSink;
 
 namespace {
 
