@@ -113,7 +113,7 @@ void FrmAuto::Form_Load()
     reading::Reading& r = reading::currentReading();
     r.Options = reading::readingOptions();
     if (FrmMDI* f = frame())
-        f->ShowQuerentDetails();
+        f->showQuerentDetails();
     if (QTextEdit* text = resultText()) {
         text->clear();
         TextCursorSink sink(text);

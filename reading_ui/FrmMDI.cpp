@@ -176,10 +176,10 @@ void FrmMDI::buildMenus()
 void FrmMDI::MDIForm_Load()
 {
     widgets::EnableUrlDetect(m_rtbDisp1, m_picRight);
-    ShowQuerentDetails();
+    showQuerentDetails();
 }
 
-void FrmMDI::ShowQuerentDetails()
+void FrmMDI::showQuerentDetails()
 {
     const reading::QuerentDetails& q = reading::querentDetails();
     // A text longer than its field shows its beginning; the whole text is the

@@ -51,7 +51,7 @@ public:
     // Copies the querent details into the four fields. Runs at Load and again
     // when a reading table is created, so a frame made for an earlier "Next"
     // (the user went back and changed the details) shows the current querent.
-    void ShowQuerentDetails();
+    void showQuerentDetails();
 
     // The reading table inside, or null.
     FrmAuto* table() const;

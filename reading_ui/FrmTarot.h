@@ -34,10 +34,6 @@ public:
     int selectSpreadByText(const QString& text);
     void ShowSpreadInfo(int position);
 
-    // True while AutoCast or Manual is handing over to the next window (the
-    // draw yields to the event loop meanwhile).
-    bool isHandingOver() const { return m_handingOver; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +62,8 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QFrame* m_picMessage = nullptr;
     CloseRule m_close;
+    // True while AutoCast or Manual hands over to the next window (the draw
+    // yields to the event loop meanwhile).
     bool m_handingOver = false;
     bool m_centred = false;
 };

@@ -114,7 +114,7 @@ void TextCursorSink::markRules(QTextCursor& cursor, int from)
     }
 }
 
-QString TextCursorSink::ComposedText(const QTextDocument& document)
+QString TextCursorSink::composedText(const QTextDocument& document)
 {
     QString text = document.toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -88,7 +88,7 @@ private slots:
         compose(sink, reading);
 
         QCOMPARE(doc.toPlainText(), recording.textWithNewlines());
-        QCOMPARE(TextCursorSink::ComposedText(doc), recording.text());
+        QCOMPARE(TextCursorSink::composedText(doc), recording.text());
         QCOMPARE(doc.blockCount(), recording.paragraphs().size());
 
         const QList<int> expected = recordedFlags(recording);
