@@ -14,6 +14,10 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 	libbenchmark-dev \
 	fonts-dejavu-core fonts-dejavu-extra fonts-liberation \
 	xvfb xauth
+# The reading journal: Qt's SQLite driver, the card chart, PDF pages rendered in its tests.
+DEB_PACKAGES += libqt6sql6-sqlite
+DEB_PACKAGES += qt6-charts-dev libqt6opengl6-dev
+DEB_PACKAGES += poppler-utils
 
 .PHONY: all deps configure build run test bench clean
 

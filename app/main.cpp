@@ -2,6 +2,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "journal_ui/Install.h"
 #include "platform/AppFrame.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     platform::navigation().showStartWindow = reading_ui::showStartWindow;
     // The tutor reads the command line ("/STARTUP") itself.
     platform::navigation().openTutor = [](const QStringList& arguments) { tutor_ui::showFrmMain(arguments); };
+    journal_ui::installJournal();
 
     app::SingleInstance instance(platform::executableBaseName());
     if (!app::startProgram(instance))

@@ -9,7 +9,7 @@
 #include "reading/Draw.h"
 #include "reading_ui/TextCursorSink.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTextDocument>
 
@@ -27,7 +27,7 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "kestrune-bench";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives for the whole run
+    new QApplication(argc, argv); // lives for the whole run (the journal case needs widgets)
 }
 
 QImage cardPicture()

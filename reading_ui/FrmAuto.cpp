@@ -1,6 +1,7 @@
 #include "reading_ui/FrmAuto.h"
 
 #include "reading_ui/CardTable.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmMDI.h"
 
@@ -39,7 +40,6 @@ constexpr int kEmptyBoxHeightTwips = 3375;
 
 FrmAuto::FrmAuto(QWidget* parent)
     : QWidget(parent)
-    , FormInstance(this)
 {
     setObjectName(QStringLiteral("frmAuto"));
     // The table window keeps a caption of its own, older than the program's.
@@ -326,6 +326,7 @@ FrmAuto* frmAuto()
         return current;
     FrmMDI* frame = frmMDI();
     auto* table = new FrmAuto;
+    FrmAuto::adopt(table);
     QMdiSubWindow* sub = frame->mdiArea()->addSubWindow(table);
     sub->setObjectName(QStringLiteral("frmAutoWindow"));
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -345,6 +346,7 @@ bool showReadingTable()
     if (!table || table->isAbandoned())
         return false;
     table->showAtTopLeft();
+    notifyReadingShown(table->frame());
     return true;
 }
 

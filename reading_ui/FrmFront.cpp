@@ -5,6 +5,7 @@
 #include "platform/Icons.h"
 #include "platform/Seams.h"
 #include "reading/Records.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/FrmOpen.h"
 #include "reading_ui/FrmTarot.h"
@@ -55,7 +56,6 @@ QString FrmFront::composeDateOfBirth(const QString& month, const QString& day, c
 }
 
 FrmFront::FrmFront()
-    : FormInstance(this)
 {
     setObjectName(QStringLiteral("frmFront"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -179,6 +179,7 @@ void FrmFront::buildMenus()
     file->addSeparator();
     connect(addEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &FrmFront::cmdCancel_Click);
+    extendQuerentFileMenu(this, file);
 
     widgets::addHelpMenu(menuBar(), this, kHelpMenu);
 }

@@ -1,5 +1,6 @@
 #include "reading_ui/FrmMDI.h"
 
+#include "reading_ui/Extensions.h"
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
@@ -171,6 +172,7 @@ void FrmMDI::buildMenus()
     connect(addAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &FrmMDI::cmdExit_Click);
 
     widgets::addHelpMenu(menuBar(), this, kTableHelpMenu);
+    extendResultMenus(this);
 }
 
 void FrmMDI::MDIForm_Load()

@@ -1,6 +1,7 @@
 #include "reading_ui/FrmManual.h"
 
 #include "reading_ui/CardTable.h"
+#include "reading_ui/Extensions.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmAuto.h"
@@ -358,6 +359,7 @@ void FrmManual::handOver()
         frame->show();
         frame->raise();
         frame->activateWindow();
+        notifyReadingShown(frame);
     }
     if (!self)
         return;

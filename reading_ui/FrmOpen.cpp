@@ -51,7 +51,6 @@ bool hasVisibleFile(const QString& name)
 }
 
 FrmOpen::FrmOpen()
-    : FormInstance(this)
 {
     setObjectName(QStringLiteral("frmOpen"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -69,7 +69,6 @@ QPlainTextEdit* displayBox(QWidget* parent, const char* name)
 } // namespace
 
 FrmTarot::FrmTarot()
-    : FormInstance(this)
 {
     setObjectName(QStringLiteral("frmTarot"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -61,10 +61,9 @@ QColor pictureColour(QLabel* label)
 
 using testing::child;
 
-QAction* action(QWidget* window, const char* name,
-                const std::source_location& where = std::source_location::current())
+QAction* action(QWidget* window, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    return child<QAction>(window, name, where);
+    return child<QAction>(window, name, file, line);
 }
 
 // Types one character the way the keyboard delivers it.

@@ -154,6 +154,7 @@ private slots:
     void missingPictureLeavesItsBoxEmpty();
     void manualReadingOnlyEmptiesTheTable();
     void secondLoadDuringTheDrawIsIgnored();
+    void tableBuiltElsewhereIsNotTheReadingsTable();
     void closingWhileLayingOutAbandonsTheReading_data();
     void closingWhileLayingOutAbandonsTheReading();
 
@@ -421,6 +422,22 @@ void TestReadingTable::manualReadingOnlyEmptiesTheTable()
     const QString text = resultText();
     QVERIFY(text.contains(spreads::SpreadAtListPosition(0)->reportHeading));
     QVERIFY(!text.contains(kClosing));
+}
+
+// A table built off screen (to picture a kept reading) leaves the reading's
+// own table in place, while it lives and after it is gone.
+void TestReadingTable::tableBuiltElsewhereIsNotTheReadingsTable()
+{
+    setChoices(3, false, false, false, false);
+    QVERIFY(showReadingTable());
+    QPointer<FrmAuto> live(existingFrmAuto());
+    QVERIFY(live);
+    {
+        FrmAuto offscreen;
+        QCOMPARE(existingFrmAuto(), live.data());
+        QCOMPARE(frmAuto(), live.data());
+    }
+    QCOMPARE(existingFrmAuto(), live.data());
 }
 
 void TestReadingTable::secondLoadDuringTheDrawIsIgnored()

@@ -9,30 +9,28 @@
 #include <QString>
 #include <QtTest>
 
-#include <source_location>
-
 namespace kestrune::testing {
 
+// The failure names the caller's file and line (the defaults are taken where
+// child() is called).
 template <typename T>
-T* child(const QObject* window, const char* name,
-         const std::source_location& where = std::source_location::current())
+T* child(const QObject* window, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
     if (window) {
         if (T* found = window->findChild<T*>(QString::fromLatin1(name)))
             return found;
     }
-    QTest::qFail(qPrintable(QStringLiteral("no control \"%1\"").arg(QString::fromLatin1(name))), where.file_name(),
-                 static_cast<int>(where.line()));
+    QTest::qFail(qPrintable(QStringLiteral("no control \"%1\"").arg(QString::fromLatin1(name))), file, line);
     // Kept for the rest of the run: the test may still hold it.
     static T* const standIn = new T;
     return standIn;
 }
 
 template <typename T>
-T* child(const QObject* window, const QString& name,
-         const std::source_location& where = std::source_location::current())
+T* child(const QObject* window, const QString& name, const char* file = __builtin_FILE(),
+         int line = __builtin_LINE())
 {
-    return child<T>(window, qPrintable(name), where);
+    return child<T>(window, qPrintable(name), file, line);
 }
 
 } // namespace kestrune::testing

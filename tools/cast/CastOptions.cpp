@@ -66,7 +66,15 @@ ParseResult ParseCastArguments(const QStringList& arguments)
                                       QStringLiteral("Which of the --cards lie reversed."), QStringLiteral("N,N,..."));
     const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default) or html."),
                                     QStringLiteral("text|html"), QStringLiteral("text"));
-    parser.addOptions({help, spread, major, minor, noReverse, cards, reversed, format});
+    const QCommandLineOption journal(QStringLiteral("journal"),
+                                     QStringLiteral("List the readings kept in this journal file (with --show: "
+                                                    "the file to read)."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("List the readings kept in the program's journal."));
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Print the kept reading with this id."),
+                                  QStringLiteral("ID"));
+    parser.addOptions({help, spread, major, minor, noReverse, cards, reversed, format, journal, listOption, show});
     result.helpText = parser.helpText();
 
     QStringList argv = arguments;
@@ -92,6 +100,51 @@ ParseResult ParseCastArguments(const QStringList& arguments)
     }
 
     CastRequest request;
+    if (parser.isSet(journal) || parser.isSet(listOption) || parser.isSet(show)) {
+        for (const QCommandLineOption* castOnly : {&spread, &major, &minor, &noReverse, &cards, &reversed}) {
+            if (parser.isSet(*castOnly)) {
+                result.error = QStringLiteral("--%1 casts a new reading; it does not go with the journal options")
+                                   .arg(castOnly->names().constLast());
+                return result;
+            }
+        }
+        if (parser.isSet(journal)) {
+            request.journalPath = parser.value(journal);
+            if (request.journalPath->isEmpty()) {
+                result.error = QStringLiteral("--journal needs a file name");
+                return result;
+            }
+        }
+        request.listJournal = parser.isSet(listOption) || !parser.isSet(show);
+        if (parser.isSet(show)) {
+            if (parser.isSet(listOption)) {
+                result.error = QStringLiteral("--list and --show exclude each other");
+                return result;
+            }
+            bool ok = false;
+            const qint64 id = parser.value(show).toLongLong(&ok);
+            if (!ok || id <= 0) {
+                result.error = QStringLiteral("--show: \"%1\" is not a reading id").arg(parser.value(show));
+                return result;
+            }
+            request.showId = id;
+        }
+    }
+
+    const QString formatName = parser.value(format);
+    if (formatName == QStringLiteral("text"))
+        request.format = OutputFormat::Text;
+    else if (formatName == QStringLiteral("html"))
+        request.format = OutputFormat::Html;
+    else {
+        result.error = QStringLiteral("--format must be text or html, not \"%1\"").arg(formatName);
+        return result;
+    }
+    if (request.usesJournal()) {
+        result.request = request;
+        return result;
+    }
+
     if (parser.isSet(spread))
         request.spreadName = parser.value(spread);
     const spreads::Spread* chosen = spreads::FindSpread(request.spreadName);
@@ -108,16 +161,6 @@ ParseResult ParseCastArguments(const QStringList& arguments)
         return result;
     }
     request.allowReversed = !parser.isSet(noReverse);
-
-    const QString formatName = parser.value(format);
-    if (formatName == QStringLiteral("text"))
-        request.format = OutputFormat::Text;
-    else if (formatName == QStringLiteral("html"))
-        request.format = OutputFormat::Html;
-    else {
-        result.error = QStringLiteral("--format must be text or html, not \"%1\"").arg(formatName);
-        return result;
-    }
 
     if (parser.isSet(cards)) {
         request.cards = parseCardList(parser.value(cards), QStringLiteral("cards"), result.error);

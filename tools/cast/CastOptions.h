@@ -20,6 +20,12 @@ struct CastRequest {
     std::optional<QList<reading::CardIndex>> cards; // --cards: the positions in order
     QList<reading::CardIndex> reversed;             // --reversed
     OutputFormat format = OutputFormat::Text;
+    // The journal instead of a new reading: --journal FILE or --list (the
+    // program's journal) lists the kept readings, --show ID prints one.
+    std::optional<QString> journalPath;
+    bool listJournal = false;
+    std::optional<qint64> showId;
+    bool usesJournal() const { return journalPath || listJournal || showId; }
 };
 
 struct ParseResult {

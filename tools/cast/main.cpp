@@ -2,6 +2,7 @@
 // the reading window's box would hold, or a standalone HTML page of it.
 
 #include "tools/cast/CastOptions.h"
+#include "tools/cast/JournalCommand.h"
 
 #include "reading/Composer.h"
 #include "reading/Draw.h"
@@ -58,6 +59,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const cast::CastRequest& request = *parsed.request;
+    if (request.usesJournal()) {
+        const cast::CommandOutput output = cast::RunJournalCommand(request);
+        if (output.exitCode != 0) {
+            err << "kestrune-cast: " << output.err << "\n";
+            return output.exitCode;
+        }
+        return print(output.out);
+    }
     const spreads::Spread* spread = spreads::FindSpread(request.spreadName);
 
     reading::Reading r;
