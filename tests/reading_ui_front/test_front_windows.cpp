@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -145,6 +146,8 @@ private slots:
     void windowBordersFollowTheDesign();
 
     void readingRoundTripStartsFresh();
+    void helpMenusKeepTheirWindowsCaptions_data();
+    void helpMenusKeepTheirWindowsCaptions();
     void helpMenusOpenTheirPages_data();
     void helpMenusOpenTheirPages();
     void aboutBoxShowsTitleVersionAndLink();
@@ -1209,6 +1212,58 @@ void TestFrontWindows::readingRoundTripStartsFresh()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frmOpen()->close();
     QCOMPARE(m_quits, 1);
+}
+
+// Each window's Help menu as its user sees it: the menu's caption and name,
+// then every entry ("name=caption", separators as "-name").
+void TestFrontWindows::helpMenusKeepTheirWindowsCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList table = {"&Help",
+                               "mnuHelp",
+                               "mnuOnline=&Online Help",
+                               "mnuVisit=&Visit Us Online",
+                               "-mnuHelpSep1",
+                               "mnuUpdate=Check for Software &Update",
+                               "-mnuHelpSep2",
+                               "mnuAbout=&About Software"};
+    QTest::newRow("querent") << "frmFront"
+                             << QStringList{"Help",
+                                            "mnuelp",
+                                            "mnuHelp=Onine &Help",
+                                            "mnuOnline=Visit Us &Online",
+                                            "-",
+                                            "mnuupdate=Check For Software Update",
+                                            "-",
+                                            "mnuSoftware=About &Software"};
+    QTest::newRow("spread") << "frmTarot"
+                            << QStringList{"&Help",
+                                           "mnuHelp",
+                                           "mnuOnline=&Online Help",
+                                           "mnuVisit=&Visit Us Online",
+                                           "-",
+                                           "mnuUpdate=Check for Software &Update",
+                                           "-",
+                                           "mnuSoftware=&About Software"};
+    QTest::newRow("result frame") << "frmMDI" << table;
+    QTest::newRow("manual") << "frmManual" << table;
+}
+
+void TestFrontWindows::helpMenusKeepTheirWindowsCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, menu);
+    auto* w = qobject_cast<QMainWindow*>(openWindow(window));
+    QVERIFY(w);
+    const QList<QAction*> bar = w->menuBar()->actions();
+    QVERIFY(bar.size() >= 2);
+    QMenu* help = bar.at(1)->menu();
+    QVERIFY(help);
+    QStringList shown{help->title(), help->objectName()};
+    for (QAction* a : help->actions())
+        shown << (a->isSeparator() ? QStringLiteral("-") + a->objectName() : a->objectName() + u'=' + a->text());
+    QCOMPARE(shown, menu);
 }
 
 void TestFrontWindows::helpMenusOpenTheirPages_data()
