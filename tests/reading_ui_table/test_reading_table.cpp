@@ -366,6 +366,7 @@ void TestReadingTable::crossingCardLiesOnItsSideAndIsNeverReversed()
     // Celtic Cross with reversal: every reversal value says "reversed", the
     // crossing card's included.
     std::vector<float> values;
+    values.reserve(20);
     for (int i = 0; i < 10; ++i)
         values.push_back(float(i) / 10.0f + 0.01f);
     for (int i = 0; i < 10; ++i)
