@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
+#include "reading_ui/FormKit.h"
 #include "reading_ui/Replay.h"
 #include "spreads/Spreads.h"
 
@@ -487,10 +488,14 @@ void JournalWindow::closeEvent(QCloseEvent* event)
 
 JournalWindow* showJournalWindow()
 {
-    if (!g_window)
+    if (!g_window) {
         g_window = new JournalWindow;
-    else
+        // Like every other window of the program, it first opens in the
+        // middle of the screen.
+        reading_ui::centreOnScreen(g_window);
+    } else {
         g_window->refresh();
+    }
     g_window->show();
     g_window->raise();
     g_window->activateWindow();
