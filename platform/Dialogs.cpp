@@ -83,6 +83,17 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
+QString Dialogs::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 bool Dialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
@@ -100,9 +111,10 @@ MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
     return answer;
 }
 
-QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString& filter)
 {
     fileDialogCaptions.append(caption);
+    fileDialogFilters.append(filter);
     if (m_fileNames.empty())
         return QString();
     QString name = m_fileNames.front();
@@ -114,6 +126,20 @@ QString RecordingDialogs::openFileName(QWidget* parent, const QString& caption, 
                                        const QString& filter)
 {
     return saveFileName(parent, caption, folder, filter);
+}
+
+QStringList RecordingDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QString& filter)
+{
+    const QString names = saveFileName(parent, caption, folder, filter);
+    if (names.isEmpty())
+        return {};
+    return names.split(QLatin1Char('\n'));
+}
+
+QString RecordingDialogs::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return saveFileName(parent, caption, folder, QString());
 }
 
 bool RecordingDialogs::openUrl(const QUrl& url)
@@ -134,6 +160,7 @@ void RecordingDialogs::clear()
 {
     messages.clear();
     fileDialogCaptions.clear();
+    fileDialogFilters.clear();
     openedUrls.clear();
     m_answers.clear();
     m_fileNames.clear();

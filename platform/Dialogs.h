@@ -37,6 +37,11 @@ public:
                                  const QString& filter);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter);
+    // The Open dialog with several files allowed; an empty list means cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter);
+    // The platform's folder chooser; an empty result means cancelled.
+    virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& folder);
     // The shell's "Open" action on a web address.
     virtual bool openUrl(const QUrl& url);
 };
@@ -50,15 +55,21 @@ public:
                          const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
+    // Answers with the next scripted name split at line feeds.
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter) override;
+    QString existingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
     bool openUrl(const QUrl& url) override;
 
     void setNextAnswer(MsgAnswer answer) { m_answers.push_back(answer); }
     void setNextFileName(const QString& name) { m_fileNames.push_back(name); }
+    void setNextFileNames(const QStringList& names) { m_fileNames.push_back(names.join(QLatin1Char('\n'))); }
     // Called while a message is "shown" (for example to check window state).
     std::function<void(const ShownMessage&)> onMessage;
 
     QList<ShownMessage> messages;
     QStringList fileDialogCaptions;
+    QStringList fileDialogFilters;  // the filter of each file dialog, in Qt's form
     QList<QUrl> openedUrls;
 
     QStringList texts() const;

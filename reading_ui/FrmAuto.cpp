@@ -4,6 +4,7 @@
 #include "reading_ui/Extensions.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmMDI.h"
+#include "reading_ui/OwnDeck.h"
 
 #include "reading_ui/TextCursorSink.h"
 
@@ -197,7 +198,7 @@ void FrmAuto::runVariant(int no, bool reversal)
             showBox(i);
         for (int i = 0; i < count; ++i) {
             place(i);
-            const QImage upright = readPicture(deck::CardPicturePath(r.DrawnCards[i]));
+            const QImage upright = cardPicture(r.DrawnCards[i]);
             setBoxPicture(i, upright);
             if (spreads::IsCrossingPosition(listPosition, i)) {
                 const auto picture = turned(upright, spreads::kCrossingAngle);
@@ -214,7 +215,7 @@ void FrmAuto::runVariant(int no, bool reversal)
         reading::BeginReversal(r);
         for (int i = 0; i < count; ++i) {
             const bool reversed = reading::DecideReversal(r, i);
-            const QImage upright = readPicture(deck::CardPicturePath(r.DrawnCards[i]));
+            const QImage upright = cardPicture(r.DrawnCards[i]);
             // The crossing card lies on its side and is never reversed.
             const bool crossing = spreads::IsCrossingPosition(listPosition, i);
             if (crossing || reversed) {

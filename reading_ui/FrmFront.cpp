@@ -11,6 +11,7 @@
 #include "reading_ui/FrmTarot.h"
 #include "reading_ui/HandOver.h"
 #include "reading_ui/KeyFilter.h"
+#include "reading_ui/OwnDeck.h"
 #include "widgets/HelpMenu.h"
 
 #include <QCloseEvent>
@@ -177,6 +178,7 @@ void FrmFront::buildMenus()
     connect(addEntry(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
             &FrmFront::cmdBack_Click);
     file->addSeparator();
+    attachCardPictures(file, this);
     connect(addEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &FrmFront::cmdCancel_Click);
     extendQuerentFileMenu(this, file);

@@ -6,6 +6,7 @@
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/FrmMDI.h"
+#include "reading_ui/OwnDeck.h"
 #include "reading_ui/HandOver.h"
 
 #include "deck/Deck.h"
@@ -280,7 +281,7 @@ bool FrmManual::dealOntoTable(int i)
         table->showAtTopLeft();
     }
 
-    const QImage upright = readPicture(deck::CardPicturePath(dealt.card));
+    const QImage upright = cardPicture(dealt.card);
     if (dealt.reversed && !upright.isNull()) {
         m_turner->setSource(upright);
         RotateImage(spreads::kReversedAngle);
@@ -328,7 +329,7 @@ void FrmManual::placeOnTable(int listPosition, int picIndex)
         // whether or not it was dealt reversed; when that fails the box keeps
         // the dealer's picture.
         const reading::Reading& r = reading::currentReading();
-        const QImage upright = readPicture(deck::CardPicturePath(r.DrawnCards.value(picIndex, -1)));
+        const QImage upright = cardPicture(r.DrawnCards.value(picIndex, -1));
         if (!upright.isNull()) {
             m_turner->setSource(upright);
             m_turner->forgetTurned();

@@ -1,6 +1,8 @@
 #include "tutor/Recordset.h"
 #include "tutor/DatabaseKey.h"
 
+#include "tutor/DatabaseLock.h"
+
 #include "platform/Seams.h"
 #include "platform/db/Database.h"
 
@@ -58,7 +60,8 @@ bool filterMatches(const QVariant& stored, const QString& wanted, bool wantedIsT
 // ---- Connection ------------------------------------------------------------
 
 Connection::Connection(const QString& filePath, const QString& password)
-    : m_filePath(filePath), m_db(std::make_unique<Database>())
+    : m_filePath(filePath), m_db(std::make_unique<Database>()),
+      m_lock(std::make_unique<DatabaseLock>(filePath, DatabaseLock::Kind::Shared))
 {
     // Read-write so that the picture store can write; a file that may only be
     // read is still opened for reading.

@@ -21,6 +21,7 @@ class Database;
 namespace kestrune::tutor {
 
 class Connection;
+class DatabaseLock;
 
 // A snapshot of a query's rows, walked on the client.
 class Recordset {
@@ -120,6 +121,7 @@ private:
     QString m_filePath;
     QString m_lastError;
     std::unique_ptr<platform::db::Database> m_db;
+    std::unique_ptr<DatabaseLock> m_lock;  // shared while the connection lives
 };
 
 // The shared state of the tutor: its open connection and the current card set.

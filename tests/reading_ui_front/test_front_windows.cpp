@@ -537,7 +537,8 @@ void TestFrontWindows::querentWindowStartsWithDefaults()
     QStringList fileMenu;
     for (QAction* a : child<QMenu>(front, "mnuFile")->actions())
         fileMenu << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(fileMenu, (QStringList{"&Reset", "-", "N&ext", "-", "&Back", "-", "E&xit"}));
+    QCOMPARE(fileMenu,
+             (QStringList{"&Reset", "-", "N&ext", "-", "&Back", "-", QStringLiteral("Card &Pictures…"), "-", "E&xit"}));
 }
 
 void TestFrontWindows::nextStoresTheDetailsAndHandsOver_data()

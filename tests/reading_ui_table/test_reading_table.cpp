@@ -18,6 +18,7 @@
 #include "platform/Seams.h"
 #include "reading/Records.h"
 #include "spreads/Spreads.h"
+#include "userdeck/UserDeck.h"
 #include "widgets/LinkDetect.h"
 
 #include "tests/support/Controls.h"
@@ -152,6 +153,7 @@ private slots:
     void reversedCardsAreShownUpsideDown();
     void crossingCardLiesOnItsSideAndIsNeverReversed();
     void missingPictureLeavesItsBoxEmpty();
+    void ownPicturesAreFittedAndTurnedLikeBuiltInOnes();
     void manualReadingOnlyEmptiesTheTable();
     void secondLoadDuringTheDrawIsIgnored();
     void tableBuiltElsewhereIsNotTheReadingsTable();
@@ -388,6 +390,37 @@ void TestReadingTable::crossingCardLiesOnItsSideAndIsNeverReversed()
             QVERIFY(table->p(i)->height() > table->p(i)->width());
     }
     QVERIFY(table->Img()->isHidden());
+}
+
+void TestReadingTable::ownPicturesAreFittedAndTurnedLikeBuiltInOnes()
+{
+    // The user's folder holds cards 0 (square, by name) and 39 (narrow, by
+    // number); card 77 keeps its built-in picture. Draw 0, 39, 77 with 0 and
+    // 77 reversed.
+    QTemporaryDir own;
+    QVERIFY(own.isValid());
+    QImage square(300, 300, QImage::Format_RGB32);
+    square.fill(QColor(200, 30, 30));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x)
+            square.setPixel(x, y, qRgb(20, 20, 200)); // top third blue: shows the turn
+    QVERIFY(square.save(own.filePath(QStringLiteral("Death.png"))));
+    QImage narrow(60, 200, QImage::Format_RGB32);
+    narrow.fill(QColor(30, 160, 60));
+    QVERIFY(narrow.save(own.filePath(QStringLiteral("r39.bmp"))));
+    userdeck::SetCardPictureFolder(own.path());
+
+    platform::ScriptedRandom scripted({0.0f, 0.5f, 0.999f, 0.9f, 0.1f, 0.7f});
+    platform::setRandom(&scripted);
+    setChoices(3, false, false, true, false);
+    QVERIFY(showReadingTable());
+    QCOMPARE(reading::currentReading().DrawnCards, QList<int>({0, 39, 77}));
+    FrmAuto* table = existingFrmAuto();
+    QCOMPARE(table->p(0)->pixmap().size(), userdeck::kCardBoxSize);
+    QVERIFY(samePixels(boxImage(table->p(0)), halfTurn(rgb32(userdeck::FitToCardBox(square)))));
+    QVERIFY(samePixels(boxImage(table->p(1)), rgb32(userdeck::FitToCardBox(narrow))));
+    QVERIFY(samePixels(boxImage(table->p(2)), halfTurn(fileImage(cardPath(77)))));
+    userdeck::SetCardPictureFolder(QString());
 }
 
 void TestReadingTable::missingPictureLeavesItsBoxEmpty()

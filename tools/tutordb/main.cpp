@@ -3,9 +3,11 @@
 //
 //   kestrune-tutordb --build OUT.dll --data DIR --pictures CARDS_DIR
 //   kestrune-tutordb --check FILE
+//   kestrune-tutordb --edit FILE     (the picture authoring window)
 //
 // Exit status 0 on success; 1 with a message on standard error otherwise.
 
+#include "tools/tutordb/EditMode.h"
 #include "tools/tutordb/TutorContent.h"
 #include "tutor/DatabaseKey.h"
 
@@ -28,6 +30,8 @@ int fail(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    if (kestrune::tutordb::wantsEditMode(argc, argv))
+        return kestrune::tutordb::runEditMode(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune-tutordb"));
 
@@ -43,7 +47,11 @@ int main(int argc, char* argv[])
                                       QStringLiteral("dir"));
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Check the database <file>."),
                                    QStringLiteral("file"));
-    parser.addOptions({build, data, pictures, check});
+    // Only for the help text: --edit runs the window (see EditMode.h).
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QStringLiteral("Open the picture authoring window on the database <file>."),
+                                  QStringLiteral("file"));
+    parser.addOptions({build, data, pictures, check, edit});
     parser.process(app);
 
     // An option given twice would silently lose one of its values.
