@@ -6,7 +6,7 @@
 #include "platform/AppFrame.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
-#include "reading_ui/FrmOpen.h"
+#include "reading_ui/HandOver.h"
 #include "tutor/ui/TutorWindow.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     using namespace kestrune;
-    platform::navigation().showStartWindow = [] { reading_ui::frmOpen()->show(); };
+    platform::navigation().showStartWindow = reading_ui::showStartWindow;
     // The tutor reads the command line ("/STARTUP") itself.
     platform::navigation().openTutor = [](const QStringList& arguments) { tutor_ui::showFrmMain(arguments); };
     journal_ui::installJournal();

@@ -7,7 +7,7 @@
 #include "platform/Seams.h"
 #include "reading/Composer.h"
 #include "reading/Draw.h"
-#include "widgets/TextCursorSink.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,7 +65,7 @@ void BM_CelticCrossReading(benchmark::State& state)
             benchmark::DoNotOptimize(turned.constBits());
         }
         QTextDocument document;
-        widgets::TextCursorSink sink(&document);
+        reading_ui::TextCursorSink sink(&document);
         reading::WriteReadingHeader(sink, r.Options.card);
         reading::WriteReading(sink, r);
         benchmark::DoNotOptimize(document.characterCount());
@@ -97,7 +97,7 @@ void BM_CelticCrossCompose(benchmark::State& state)
     r.ReversedCards = {0, 26, 77};
     for (auto _ : state) {
         QTextDocument document;
-        widgets::TextCursorSink sink(&document);
+        reading_ui::TextCursorSink sink(&document);
         reading::WriteReadingHeader(sink, r.Options.card);
         reading::WriteReading(sink, r);
         benchmark::DoNotOptimize(document.characterCount());

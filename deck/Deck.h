@@ -11,6 +11,7 @@ using CardIndex = qint32;
 
 constexpr CardIndex kCardCount = 78;
 constexpr CardIndex kMajorArcanaCount = 22;
+constexpr CardIndex kMinorArcanaCount = kCardCount - kMajorArcanaCount;
 
 constexpr bool IsCardIndex(CardIndex c) { return c >= 0 && c < kCardCount; }
 constexpr bool IsMajorArcana(CardIndex c) { return c >= 0 && c < kMajorArcanaCount; }

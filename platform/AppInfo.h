@@ -1,13 +1,22 @@
 #pragma once
 
+#include "platform/Version.h"
+
 #include <QString>
 
-// Fixed facts about the program: its title in message boxes and its web
-// presence. Everything that names a site reads it from here.
+// Fixed facts about the program: its title in message boxes, its version, the
+// names its two halves go by in their own messages and its web presence.
+// Everything that names one of them reads it from here.
 namespace kestrune::appinfo {
 
 inline QString title() { return QStringLiteral("Kestrune"); }
-inline QString version() { return QStringLiteral("1.55"); }
+inline QString version() { return QStringLiteral(KESTRUNE_VERSION); }
+// The caption of the program's windows: "Kestrune v" and the version.
+inline QString caption() { return title() + QStringLiteral(" v") + version(); }
+
+// The reading half's and the tutor half's names in their own messages.
+inline QString readingHalfName() { return QStringLiteral("Brellix"); }
+inline QString tutorHalfName() { return QStringLiteral("Dovemarch"); }
 
 // The forum named in every reading's preamble and closing line.
 inline QString forumSiteName() { return QStringLiteral("forum.example.org"); }

@@ -92,12 +92,10 @@ void ShowPositionTitle(RichTextSink& sink, const QString& spreadName, int positi
 void WriteReading(RichTextSink& sink, const QString& spreadName, int count, const QList<CardIndex>& drawn,
                   const QList<CardIndex>& reversed)
 {
-    // The name is copied once: the titles of every position compare with it.
-    const QString name = spreadName;
     for (int i = 0; i < count; ++i) {
         const CardIndex c = i < drawn.size() ? drawn[i] : -1;
         if (deck::IsCardIndex(c)) {
-            ShowPositionTitle(sink, name, i);
+            ShowPositionTitle(sink, spreadName, i);
 
             const bool isReversed = reversed.contains(c);
             // Death reversed follows its position text after one line break only.
@@ -113,7 +111,8 @@ void WriteReading(RichTextSink& sink, const QString& spreadName, int count, cons
     }
 
     sink.boldOn();
-    sink.insert(crlf() + QStringLiteral("Thank You for using Brellix. Come spend some time with us online at ")
+    sink.insert(crlf() + QStringLiteral("Thank You for using ") + appinfo::readingHalfName()
+                + QStringLiteral(". Come spend some time with us online at ")
                 + appinfo::forumAddress()
                 + QStringLiteral(". The best online discussion forum for every esoteric.") + crlf());
     sink.boldOff();

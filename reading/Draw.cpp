@@ -47,20 +47,7 @@ CardIndex DrawCard(CardSet set, const QList<CardIndex>& drawn)
 
 bool IsDrawableSpread(int count, const QString& spreadName)
 {
-    switch (count) {
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 8:
-    case 10:
-        return true;
-    case 5:
-        return spreadName == QStringLiteral("The Line Spread")
-            || spreadName == QStringLiteral("Wystran Wheel Spread(Tasmerin)");
-    default:
-        return false;
-    }
+    return spreads::SpreadForDraw(count, spreadName) != nullptr;
 }
 
 void DrawSpread(Reading& reading, CardSet set)
@@ -95,10 +82,12 @@ void BeginReversal(Reading& reading)
 
 namespace {
 
-bool isCelticCross(const Reading& reading)
+// Whether the position lies across another card on the table, which picks its
+// layout the way the draw does.
+bool isCrossing(const Reading& reading, int position)
 {
-    // The table picks its layout by count; ten cards is only ever the cross.
-    return reading.Options.no == 10;
+    const spreads::Spread* spread = spreads::SpreadForDraw(reading.Options.no, reading.Options.card);
+    return spread && spreads::IsCrossingPosition(spread->listPosition, position);
 }
 
 } // namespace
@@ -108,7 +97,7 @@ bool DecideReversal(const Reading& reading, int position)
     const float u = platform::random().uniform();
     // u <= 0.5 rounds to 0 (0.5 itself to the even 0), u > 0.5 to 1.
     const bool v = platform::roundHalfToEven(static_cast<double>(u)) == 1.0;
-    if (isCelticCross(reading) && position == 1)
+    if (isCrossing(reading, position))
         return false;
     return v;
 }

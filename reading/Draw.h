@@ -13,10 +13,12 @@ namespace kestrune::reading {
 // The part of the deck a reading may draw from.
 enum class CardSet { FullDeck, MajorArcana, MinorArcana };
 
-constexpr CardIndex CardSetBase(CardSet set) { return set == CardSet::MinorArcana ? 22 : 0; }
+constexpr CardIndex CardSetBase(CardSet set) { return set == CardSet::MinorArcana ? deck::kMajorArcanaCount : 0; }
 constexpr int CardSetSize(CardSet set)
 {
-    return set == CardSet::FullDeck ? 78 : set == CardSet::MajorArcana ? 22 : 56;
+    return set == CardSet::FullDeck        ? deck::kCardCount
+           : set == CardSet::MajorArcana ? deck::kMajorArcanaCount
+                                         : deck::kMinorArcanaCount;
 }
 constexpr bool InCardSet(CardSet set, CardIndex c)
 {
@@ -31,8 +33,8 @@ std::optional<CardSet> CardSetFor(bool lboo, bool hboo);
 // only when every card of the set has been drawn already.
 CardIndex DrawCard(CardSet set, const QList<CardIndex>& drawn);
 
-// Whether DrawSpread draws anything for this count and name: counts 1, 2, 3,
-// 7, 8 and 10, and 5 only for the line and the wheel.
+// Whether DrawSpread draws anything for this count and name: whether they name
+// a spread (spreads::SpreadForDraw).
 bool IsDrawableSpread(int count, const QString& spreadName);
 
 // Reseeds the random source once and fills reading.DrawnCards with

@@ -15,17 +15,15 @@ bool IsManualReversal(float u)
 
 DealtCard DealPosition(Reading& reading, int index)
 {
-    // The same sets as the backs on offer: major arcana first, as the window does.
-    const std::optional<CardSet> set = reading.Options.hboo ? CardSet::MajorArcana
-        : reading.Options.lboo                               ? CardSet::MinorArcana
-                                                             : CardSet::FullDeck;
+    // The same set as the backs on offer.
+    const CardSet set = ManualCardSet(reading.Options);
     if (index < 0)
         return {};
     platform::random().reseed();
 
     // Only the cards of the earlier positions count as drawn.
     const QList<CardIndex> earlier = reading.DrawnCards.mid(0, index);
-    const CardIndex c = DrawCard(*set, earlier);
+    const CardIndex c = DrawCard(set, earlier);
     if (c < 0)
         return {};
     if (reading.DrawnCards.size() > index)
@@ -45,13 +43,15 @@ DealtCard DealPosition(Reading& reading, int index)
     return dealt;
 }
 
-int OfferedBackCount(const ReadingOptions& options)
+CardSet ManualCardSet(const ReadingOptions& options)
 {
     if (options.hboo)
-        return 22;
+        return CardSet::MajorArcana;
     if (options.lboo)
-        return 56;
-    return 78;
+        return CardSet::MinorArcana;
+    return CardSet::FullDeck;
 }
+
+int OfferedBackCount(const ReadingOptions& options) { return CardSetSize(ManualCardSet(options)); }
 
 } // namespace kestrune::reading

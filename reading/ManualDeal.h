@@ -25,8 +25,11 @@ struct DealtCard {
 // Major arcana only wins if both restrictions are set (never offered).
 DealtCard DealPosition(Reading& reading, int index);
 
-// How many face-down backs the manual window offers: 22 for the major arcana,
-// 56 for the minor arcana, else all 78.
+// The part of the deck a manual reading deals from: the major arcana when hboo
+// is set (even with lboo, which the spread window never allows), the minor
+// arcana for lboo, else the whole deck.
+CardSet ManualCardSet(const ReadingOptions& options);
+// How many face-down backs the manual window offers: the size of that set.
 int OfferedBackCount(const ReadingOptions& options);
 
 } // namespace kestrune::reading

@@ -45,10 +45,10 @@ void RecordingSink::insert(const QString& text)
     m_operations.append(QStringLiteral("insert"));
     const quint8 format = static_cast<quint8>((m_bold ? Bold : 0) | (m_underline ? Underline : 0));
     for (int i = 0; i < text.size(); ++i) {
-        // Each break starts a paragraph aligned like the one it was typed in.
-        if (text[i] == QLatin1Char('\n') && !(m_text.endsWith(QLatin1Char('\r'))))
-            m_alignments.append(m_alignments.last());
-        else if (text[i] == QLatin1Char('\r'))
+        // Each break (CR, a lone LF, or CR LF counted once) starts a paragraph
+        // aligned like the one it was typed in.
+        const bool lineFeedAfterReturn = text[i] == QLatin1Char('\n') && m_text.endsWith(QLatin1Char('\r'));
+        if ((text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) && !lineFeedAfterReturn)
             m_alignments.append(m_alignments.last());
         m_text.append(text[i]);
         m_formats.append(format);

@@ -2,7 +2,7 @@
 
 // What the reading composer writes through: the few operations of a rich-text
 // box it needs. The result window supplies one on its text box
-// (widgets/TextCursorSink.h); tests and the command-line tool record or render.
+// (reading_ui/TextCursorSink.h); tests and the command-line tool record or render.
 
 #include <QString>
 

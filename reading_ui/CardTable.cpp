@@ -1,9 +1,17 @@
 #include "reading_ui/CardTable.h"
 
 #include "imaging/Rotate.h"
-#include "spreads/Spreads.h"
+#include "reading/Composer.h"
+#include "reading/Records.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace kestrune::reading_ui {
 
@@ -22,27 +30,57 @@ QImage readPicture(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(false);
-    QImage image = reader.read();
-    return image;
+    return reader.read();
 }
 
-int drawnSpreadListPosition(int no, const QString& name)
+PictureTurner::PictureTurner(QLabel* img, QObject* parent)
+    : QObject(parent)
+    , m_img(img)
 {
-    switch (no) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 7: return 6;
-    case 8: return 7;
-    case 10: return 0;
-    case 5:
-        if (name == QLatin1String("The Line Spread"))
-            return 4;
-        if (name == QLatin1String("Wystran Wheel Spread(Tasmerin)"))
-            return 5;
-        return -1;
-    default: return -1;
-    }
+}
+
+void PictureTurner::setSource(const QImage& picture)
+{
+    m_source = picture;
+    m_picture = picture;
+    m_img->setPixmap(QPixmap::fromImage(picture));
+}
+
+void PictureTurner::rotate(double angle)
+{
+    if (m_rotating || m_source.isNull())
+        return;
+    m_rotating = true;
+    m_cancelled = false;
+    imaging::RotationCancel = 0;
+    QPointer<PictureTurner> self(this);
+    const QImage turned = turnPicture(m_source, angle);
+    if (!self)
+        return;
+    m_rotating = false;
+    if (turned.isNull() || m_cancelled)
+        return;
+    m_turned = turned;
+    m_picture = turned;
+    m_img->setPixmap(QPixmap::fromImage(turned));
+}
+
+void PictureTurner::cancel()
+{
+    if (!m_rotating)
+        return;
+    m_cancelled = true;
+    imaging::RotationCancel = 1;
+}
+
+void writeReadingBody(QTextEdit* text, const reading::Reading& reading)
+{
+    TextCursorSink sink(text);
+    reading::WriteReading(sink, reading);
+    QTextCursor start(text->document());
+    start.setPosition(0);
+    text->setTextCursor(start);
+    text->verticalScrollBar()->setValue(0);
 }
 
 } // namespace kestrune::reading_ui

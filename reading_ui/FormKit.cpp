@@ -1,12 +1,14 @@
 #include "reading_ui/FormKit.h"
 
 #include "platform/AppFrame.h"
+#include "platform/AppInfo.h"
 #include "platform/Geometry.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,7 +21,7 @@
 
 namespace kestrune::reading_ui {
 
-QString readingCaption() { return QStringLiteral("Kestrune v1.55"); }
+QString readingCaption() { return appinfo::caption(); }
 
 void setFixedBorder(QWidget* window, bool minimizeButton)
 {
@@ -94,6 +96,36 @@ bool loadPicture(QLabel* label, const QString& path)
         return false;
     label->setPixmap(QPixmap::fromImage(image));
     return true;
+}
+
+QFrame* makeWaitPanel(QWidget* parent, int leftTwips, int topTwips)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("picMessage"));
+    panel->setAutoFillBackground(true);
+    QPalette red = panel->palette();
+    red.setColor(QPalette::Window, platform::rgb(255, 0, 0));
+    panel->setPalette(red);
+    platform::placeTwips(panel, leftTwips, topTwips, 5295, 975);
+
+    auto label = [panel](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
+        auto* lbl = new QLabel(text, panel);
+        lbl->setObjectName(QString::fromLatin1(name));
+        lbl->setFont(font);
+        lbl->setAutoFillBackground(true);
+        QPalette palette = lbl->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, platform::rgb(0, 0, 255));
+        lbl->setPalette(palette);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        platform::placeTwips(lbl, l, t, w, h);
+    };
+    label("Label1", QStringLiteral("Please Wait ..."), platform::designFont(QStringLiteral("Verdana"), 14.25, true),
+          60, 60, 5175, 840);
+    label("Label2", appinfo::readingHalfName() + QStringLiteral(" is generating the Tarot result...."),
+          platform::designFont(QStringLiteral("Verdana"), 9.75), 90, 360, 5115, 555);
+    panel->hide();
+    return panel;
 }
 
 void CloseRule::navigate(QWidget* window)

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QCloseEvent;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
@@ -43,6 +44,11 @@ void paintNow(QWidget* window);
 // Puts a picture file into a label sized to fill its parent; an unreadable
 // file leaves the label as it was. Returns whether the picture was loaded.
 bool loadPicture(QLabel* label, const QString& path);
+
+// The hidden red panel "picMessage" shown while a reading is being generated:
+// "Please Wait ..." (Label1) above "<reading half> is generating the Tarot
+// result...." (Label2), blue on white. Left and top in twips of the parent.
+QFrame* makeWaitPanel(QWidget* parent, int leftTwips, int topTwips);
 
 // Ends a window's life the way the reading windows do: a close that is part of
 // a hand-over to another window (navigate()) leaves the program running, a

@@ -6,23 +6,22 @@
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/OwnDeck.h"
 
+#include "reading_ui/TextCursorSink.h"
+
 #include "deck/Deck.h"
-#include "imaging/Rotate.h"
 #include "platform/AppFrame.h"
 #include "platform/Geometry.h"
 #include "reading/Composer.h"
 #include "reading/Draw.h"
 #include "reading/Records.h"
 #include "spreads/Spreads.h"
-#include "widgets/TextCursorSink.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
-#include <QScrollBar>
-#include <QTextCursor>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <optional>
@@ -32,8 +31,6 @@ namespace kestrune::reading_ui {
 using platform::twips;
 
 namespace {
-
-QPointer<FrmAuto> g_frmAuto;
 
 // A card box with no picture keeps the size of a card, so that its number
 // still shows when a picture file is missing.
@@ -46,8 +43,9 @@ FrmAuto::FrmAuto(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAuto"));
+    // The table window keeps a caption of its own, older than the program's.
     setWindowTitle(QStringLiteral("Kestrune v1.50"));
-    setFixedSize(twips(kTableWidthTwips), twips(kTableHeightTwips));
+    setFixedSize(twips(spreads::kTableSize.width()), twips(spreads::kTableSize.height()));
 
     const QFont numberFont = platform::designFont(QStringLiteral("Arial Black"), 14.25);
     for (int i = 0; i < kBoxCount; ++i) {
@@ -84,14 +82,10 @@ FrmAuto::FrmAuto(QWidget* parent)
     m_img = new QLabel(this);
     m_img->setObjectName(QStringLiteral("Img"));
     m_img->hide();
+    m_turner = new PictureTurner(m_img, this);
 }
 
-FrmAuto::~FrmAuto()
-{
-    abandonLayout();
-    if (g_frmAuto == this)
-        g_frmAuto = nullptr;
-}
+FrmAuto::~FrmAuto() { abandonLayout(); }
 
 QLabel* FrmAuto::p(int i) const { return i >= 0 && i < kBoxCount ? m_p[i] : nullptr; }
 QLabel* FrmAuto::lbl(int i) const { return i >= 0 && i < kBoxCount ? m_lbl[i] : nullptr; }
@@ -120,10 +114,10 @@ void FrmAuto::Form_Load()
     reading::Reading& r = reading::currentReading();
     r.Options = reading::readingOptions();
     if (FrmMDI* f = frame())
-        f->ShowQuerentDetails();
+        f->showQuerentDetails();
     if (QTextEdit* text = resultText()) {
         text->clear();
-        widgets::TextCursorSink sink(text);
+        TextCursorSink sink(text);
         reading::WriteReadingHeader(sink, r.Options.card);
     }
 
@@ -179,11 +173,12 @@ void FrmAuto::runVariant(int no, bool reversal)
     if (!self || m_abandoned)
         return;
 
-    const int listPosition = drawnSpreadListPosition(no, r.Options.card);
-    const int count = qMin<int>(r.DrawnCards.size(), kBoxCount);
+    const spreads::Spread* spread = spreads::SpreadForDraw(no, r.Options.card);
+    const int listPosition = spread ? spread->listPosition : -1;
+    const int count = static_cast<int>(qMin<qsizetype>(r.DrawnCards.size(), kBoxCount));
     auto place = [&](int i) {
         if (const auto at = spreads::FindPlacement(listPosition, i))
-            MoveBoxTwips(i, at->x(), at->y());
+            moveBoxTwips(i, at->x(), at->y());
     };
     // The picture turned through Img: the turned copy, the upright picture when
     // the turn fails, a null picture when there is none; nothing when the
@@ -191,29 +186,29 @@ void FrmAuto::runVariant(int no, bool reversal)
     auto turned = [&](const QImage& upright, double angle) -> std::optional<QImage> {
         if (upright.isNull())
             return QImage();
-        setSourcePicture(upright);
+        m_turner->setSource(upright);
         RotateImage(angle);
         if (!self || m_abandoned)
             return std::nullopt;
-        return m_imgPicture;
+        return m_turner->picture();
     };
 
     if (!reversal) {
         for (int i = 0; i < count; ++i)
-            ShowBox(i);
+            showBox(i);
         for (int i = 0; i < count; ++i) {
             place(i);
             const QImage upright = cardPicture(r.DrawnCards[i]);
-            SetBoxPicture(i, upright);
+            setBoxPicture(i, upright);
             if (spreads::IsCrossingPosition(listPosition, i)) {
                 const auto picture = turned(upright, spreads::kCrossingAngle);
                 if (!picture)
                     return;
-                SetBoxPicture(i, *picture);
+                setBoxPicture(i, *picture);
             }
         }
         for (int i = 0; i < count; ++i)
-            ShowLabel(i);
+            showLabel(i);
     } else {
         for (int i = 0; i < count; ++i)
             place(i);
@@ -228,62 +223,28 @@ void FrmAuto::runVariant(int no, bool reversal)
                     turned(upright, crossing ? spreads::kCrossingAngle : spreads::kReversedAngle);
                 if (!picture)
                     return;
-                ShowBox(i);
-                SetBoxPicture(i, *picture);
-                ShowLabel(i);
+                showBox(i);
+                setBoxPicture(i, *picture);
+                showLabel(i);
                 if (!crossing)
                     r.ReversedCards.append(r.DrawnCards[i]);
             } else {
-                ShowBox(i);
-                SetBoxPicture(i, upright);
-                ShowLabel(i);
+                showBox(i);
+                setBoxPicture(i, upright);
+                showLabel(i);
             }
         }
     }
 
-    if (QTextEdit* text = resultText()) {
-        widgets::TextCursorSink sink(text);
-        reading::WriteReading(sink, r);
-        QTextCursor c = text->textCursor();
-        c.setPosition(0);
-        text->setTextCursor(c);
-        text->verticalScrollBar()->setValue(0);
-    }
-}
-
-bool FrmAuto::LoadSourcePicture(const QString& path)
-{
-    const QImage picture = readPicture(path);
-    if (picture.isNull())
-        return false;
-    setSourcePicture(picture);
-    return true;
-}
-
-void FrmAuto::setSourcePicture(const QImage& picture)
-{
-    m_source = picture;
-    m_imgPicture = picture;
-    m_img->setPixmap(QPixmap::fromImage(picture));
+    if (QTextEdit* text = resultText())
+        writeReadingBody(text, r);
 }
 
 void FrmAuto::RotateImage(double RotAngel)
 {
-    // A rotation asked for from an event handled while one runs is refused.
-    if (m_rotating || m_source.isNull())
-        return;
-    m_rotating = true;
-    imaging::RotationCancel = 0;
-    QPointer<FrmAuto> self(this);
-    const QImage turned = turnPicture(m_source, RotAngel);
-    if (!self)
-        return;
-    m_rotating = false;
-    if (turned.isNull() || m_abandoned)
-        return;
-    m_turned = turned;
-    m_imgPicture = turned;
-    m_img->setPixmap(QPixmap::fromImage(turned));
+    // The turner refuses a rotation asked for from an event handled while one
+    // runs, and drops the result of one cancelled by abandonLayout().
+    m_turner->rotate(RotAngel);
 }
 
 void FrmAuto::Clear_PicBox()
@@ -292,7 +253,7 @@ void FrmAuto::Clear_PicBox()
         box->setPixmap(QPixmap());
 }
 
-void FrmAuto::SetBoxPicture(int i, const QImage& picture)
+void FrmAuto::setBoxPicture(int i, const QImage& picture)
 {
     QLabel* box = p(i);
     if (!box || picture.isNull())
@@ -301,13 +262,13 @@ void FrmAuto::SetBoxPicture(int i, const QImage& picture)
     box->resize(picture.size());
 }
 
-void FrmAuto::MoveBoxTwips(int i, int leftTwips, int topTwips)
+void FrmAuto::moveBoxTwips(int i, int leftTwips, int topTwips)
 {
     if (QLabel* box = p(i))
         box->move(twips(leftTwips), twips(topTwips));
 }
 
-void FrmAuto::ShowBox(int i)
+void FrmAuto::showBox(int i)
 {
     if (QLabel* box = p(i)) {
         box->setEnabled(true);
@@ -315,7 +276,7 @@ void FrmAuto::ShowBox(int i)
     }
 }
 
-void FrmAuto::ShowLabel(int i)
+void FrmAuto::showLabel(int i)
 {
     if (QLabel* label = lbl(i)) {
         label->setEnabled(true);
@@ -324,7 +285,7 @@ void FrmAuto::ShowLabel(int i)
     }
 }
 
-void FrmAuto::Show()
+void FrmAuto::showAtTopLeft()
 {
     if (m_abandoned)
         return;
@@ -343,8 +304,7 @@ void FrmAuto::abandonLayout()
 {
     m_abandoned = true;
     // Stops a running rotation at its next column.
-    if (m_rotating)
-        imaging::RotationCancel = 1;
+    m_turner->cancel();
 }
 
 void FrmAuto::closeEvent(QCloseEvent* event)
@@ -357,18 +317,17 @@ void FrmAuto::closeEvent(QCloseEvent* event)
         return;
     }
     abandonLayout();
-    if (g_frmAuto == this)
-        g_frmAuto = nullptr;
+    releaseInstance();
     event->accept();
 }
 
 FrmAuto* frmAuto()
 {
-    if (g_frmAuto)
-        return g_frmAuto;
+    if (FrmAuto* current = FrmAuto::existing())
+        return current;
     FrmMDI* frame = frmMDI();
     auto* table = new FrmAuto;
-    g_frmAuto = table;
+    FrmAuto::adopt(table);
     QMdiSubWindow* sub = frame->mdiArea()->addSubWindow(table);
     sub->setObjectName(QStringLiteral("frmAutoWindow"));
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -380,14 +339,14 @@ FrmAuto* frmAuto()
     return guard;
 }
 
-FrmAuto* existingFrmAuto() { return g_frmAuto; }
+FrmAuto* existingFrmAuto() { return FrmAuto::existing(); }
 
-bool ShowReadingTable()
+bool showReadingTable()
 {
     FrmAuto* table = frmAuto();
     if (!table || table->isAbandoned())
         return false;
-    table->Show();
+    table->showAtTopLeft();
     notifyReadingShown(table->frame());
     return true;
 }

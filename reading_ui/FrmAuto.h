@@ -25,8 +25,10 @@
 // instead of touching a window that is going away, and a second Load or
 // rotation started from such an event is refused.
 
+#include "reading_ui/FormInstance.h"
+#include "spreads/Spreads.h"
+
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -38,14 +40,13 @@ class QTextEdit;
 namespace kestrune::reading_ui {
 
 class FrmMDI;
+class PictureTurner;
 
-class FrmAuto : public QWidget {
+class FrmAuto : public QWidget, public FormInstance<FrmAuto> {
     Q_OBJECT
 
 public:
-    static constexpr int kBoxCount = 10;
-    static constexpr int kTableWidthTwips = 11805;
-    static constexpr int kTableHeightTwips = 27225;
+    static constexpr int kBoxCount = spreads::kTableBoxCount;
 
     // Builds the controls only; the accessor frmAuto() puts the table into the
     // frame and runs Form_Load.
@@ -64,29 +65,21 @@ public:
     void DONE5(int no);
     void DONE6(int no);
 
-    // Turns the last loaded card picture (sourcePicture) by the angle and puts
-    // the result into Img. A failure leaves Img unchanged.
+    // Turns the last loaded card picture by the angle and puts the result into
+    // Img. A failure leaves Img unchanged.
     void RotateImage(double RotAngel);
-    // Loads a card picture file as the picture to turn (and into Img).
-    // Returns false when the file cannot be read (the source stays as it was).
-    bool LoadSourcePicture(const QString& path);
-    void setSourcePicture(const QImage& picture);
-    QImage sourcePicture() const { return m_source; }
-    QImage turnedPicture() const { return m_turned; }
-    // The picture Img holds.
-    QImage imgPicture() const { return m_imgPicture; }
 
     // Removes the pictures of all ten card boxes.
     void Clear_PicBox();
 
     // Puts a picture into box i; the box takes the picture's size. A null
     // picture leaves the box as it was (a missing card file shows no error).
-    void SetBoxPicture(int i, const QImage& picture);
+    void setBoxPicture(int i, const QImage& picture);
     // Moves box i to a place in twips of the table's client area.
-    void MoveBoxTwips(int i, int leftTwips, int topTwips);
+    void moveBoxTwips(int i, int leftTwips, int topTwips);
     // Enables and shows box i / label i.
-    void ShowBox(int i);
-    void ShowLabel(int i);
+    void showBox(int i);
+    void showLabel(int i);
 
     QLabel* p(int i) const;
     QLabel* lbl(int i) const;
@@ -100,7 +93,7 @@ public:
 
     // Shows the table (and with it the frame) at the top-left corner of the
     // frame's client area.
-    void Show();
+    void showAtTopLeft();
 
     // True while Form_Load or a deal is laying cards out on the table.
     bool isLayingOut() const { return m_layingOut; }
@@ -115,25 +108,20 @@ protected:
 
 private:
     void runVariant(int no, bool reversal);
-    // True while this table can go on laying out.
-    bool keepGoing() const { return !m_abandoned; }
 
     std::array<QLabel*, kBoxCount> m_p {};
     std::array<QLabel*, kBoxCount> m_lbl {};
     QLabel* m_img = nullptr;
-    QImage m_source;  // the card picture last loaded for turning
-    QImage m_turned;  // the turned picture returned by the rotation
-    QImage m_imgPicture;
+    PictureTurner* m_turner = nullptr;
     bool m_loaded = false;
     bool m_layingOut = false;
     bool m_abandoned = false;
-    bool m_rotating = false;
 };
 
 // Opens the reading table of an automatic reading: creates it inside the
 // result frame (creating the frame if needed) with its Load, then shows it at
 // the frame's top-left corner. Returns false when the reading was closed or
 // restarted while the table was being laid out (nothing is shown then).
-bool ShowReadingTable();
+bool showReadingTable();
 
 } // namespace kestrune::reading_ui

@@ -9,15 +9,16 @@
 #include "reading_ui/FrmMDI.h"
 #include "reading_ui/FrmOpen.h"
 #include "reading_ui/FrmTarot.h"
+#include "reading_ui/HandOver.h"
 #include "reading_ui/KeyFilter.h"
 #include "reading_ui/OwnDeck.h"
-#include "widgets/AboutBox.h"
-#include "widgets/WebLinks.h"
+#include "widgets/HelpMenu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -30,17 +31,23 @@ using platform::placeTwips;
 
 namespace {
 
-QPointer<FrmFront> g_frmFront;
-
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
 QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(objectName));
     return action;
 }
+
+// This window's Help menu keeps captions and names of its own.
+constexpr widgets::HelpEntry kHelpEntries[] = {
+    {widgets::HelpCommand::OnlineHelp, "mnuHelp", "Onine &Help"},
+    {widgets::HelpCommand::HomePage, "mnuOnline", "Visit Us &Online"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::DownloadPage, "mnuupdate", "Check For Software Update"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::About, "mnuSoftware", "About &Software"},
+};
+constexpr widgets::HelpMenuDesign kHelpMenu {"Help", "mnuelp", nullptr, kHelpEntries};
 
 } // namespace
 
@@ -63,11 +70,11 @@ FrmFront::FrmFront()
     setClientAreaTwips(this, client, 5940, 5160);
 
     // The decorative picture behind every control.
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, client->width(), client->height());
-    Image1->setScaledContents(true);
-    loadPicture(Image1, platform::inApplicationFolder(QStringLiteral("pic/querent-bg.jpg")));
+    m_image1 = new QLabel(client);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(0, 0, client->width(), client->height());
+    m_image1->setScaledContents(true);
+    loadPicture(m_image1, platform::inApplicationFolder(QStringLiteral("pic/querent-bg.jpg")));
 
     const QFont font = platform::designFont(QStringLiteral("Verdana"), 9.75, true);
     auto label = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
@@ -88,26 +95,26 @@ FrmFront::FrmFront()
         return cmb;
     };
 
-    lblName = label("lblName", QStringLiteral("Name"), 180, 750, 1575, 495);
-    txtName = new QLineEdit(client);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    placeTwips(txtName, 1620, 630, 3855, 375);
-    lblAge = label("lblAge", QStringLiteral("Date of Birth"), 180, 1170, 1575, 375);
-    cmbMonth = combo("cmbMonth", 1620, 1080, 1695, 360);
-    cmbDate = combo("cmbDate", 3420, 1080, 975, 360);
-    cmbYear = combo("cmbYear", 4500, 1080, 975, 360);
-    lblCountry = label("lblCountry", QStringLiteral("Country"), 180, 1620, 1575, 495);
-    txtCountry = new QLineEdit(client);
-    txtCountry->setObjectName(QStringLiteral("txtCountry"));
-    placeTwips(txtCountry, 1620, 1530, 3855, 375);
-    lblQuestion = label("lblQuestion", QStringLiteral("Question"), 120, 2280, 1575, 495);
-    txtQuestion = new QPlainTextEdit(client);
-    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
-    txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtQuestion->setTabChangesFocus(true);
-    placeTwips(txtQuestion, 1620, 2010, 3855, 1335);
-    for (QWidget* w : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtCountry),
-                       static_cast<QWidget*>(txtQuestion)})
+    m_lblName = label("lblName", QStringLiteral("Name"), 180, 750, 1575, 495);
+    m_txtName = new QLineEdit(client);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    placeTwips(m_txtName, 1620, 630, 3855, 375);
+    m_lblAge = label("lblAge", QStringLiteral("Date of Birth"), 180, 1170, 1575, 375);
+    m_cmbMonth = combo("cmbMonth", 1620, 1080, 1695, 360);
+    m_cmbDate = combo("cmbDate", 3420, 1080, 975, 360);
+    m_cmbYear = combo("cmbYear", 4500, 1080, 975, 360);
+    m_lblCountry = label("lblCountry", QStringLiteral("Country"), 180, 1620, 1575, 495);
+    m_txtCountry = new QLineEdit(client);
+    m_txtCountry->setObjectName(QStringLiteral("txtCountry"));
+    placeTwips(m_txtCountry, 1620, 1530, 3855, 375);
+    m_lblQuestion = label("lblQuestion", QStringLiteral("Question"), 120, 2280, 1575, 495);
+    m_txtQuestion = new QPlainTextEdit(client);
+    m_txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtQuestion->setTabChangesFocus(true);
+    placeTwips(m_txtQuestion, 1620, 2010, 3855, 1335);
+    for (QWidget* w : {static_cast<QWidget*>(m_txtName), static_cast<QWidget*>(m_txtCountry),
+                       static_cast<QWidget*>(m_txtQuestion)})
         w->setFont(font);
 
     auto button = [&](const char* name, const QString& caption, int l) {
@@ -119,46 +126,44 @@ FrmFront::FrmFront()
         placeTwips(b, l, 3510, 855, 375);
         return b;
     };
-    cmdNext = button("cmdNext", QStringLiteral("&Next"), 4650);
-    cmdReset = button("cmdReset", QStringLiteral("&Reset"), 2685);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Exit"), 1710);
-    cmdBack = button("cmdBack", QStringLiteral("&Back"), 3675);
+    m_cmdNext = button("cmdNext", QStringLiteral("&Next"), 4650);
+    m_cmdReset = button("cmdReset", QStringLiteral("&Reset"), 2685);
+    m_cmdCancel = button("cmdCancel", QStringLiteral("&Exit"), 1710);
+    m_cmdBack = button("cmdBack", QStringLiteral("&Back"), 3675);
 
-    setTabOrder(txtName, cmbMonth);
-    setTabOrder(cmbMonth, cmbDate);
-    setTabOrder(cmbDate, cmbYear);
-    setTabOrder(cmbYear, txtCountry);
-    setTabOrder(txtCountry, txtQuestion);
-    setTabOrder(txtQuestion, cmdNext);
-    setTabOrder(cmdNext, cmdReset);
-    setTabOrder(cmdReset, cmdCancel);
-    setTabOrder(cmdCancel, cmdBack);
+    setTabOrder(m_txtName, m_cmbMonth);
+    setTabOrder(m_cmbMonth, m_cmbDate);
+    setTabOrder(m_cmbDate, m_cmbYear);
+    setTabOrder(m_cmbYear, m_txtCountry);
+    setTabOrder(m_txtCountry, m_txtQuestion);
+    setTabOrder(m_txtQuestion, m_cmdNext);
+    setTabOrder(m_cmdNext, m_cmdReset);
+    setTabOrder(m_cmdReset, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_cmdBack);
 
-    m_nameFilter = new KeyFilter(txtName, QStringLiteral("Name cannot contain Numbers and Special Characters"));
+    m_nameFilter = new KeyFilter(m_txtName, QStringLiteral("Name cannot contain Numbers and Special Characters"));
     m_countryFilter =
-        new KeyFilter(txtCountry, QStringLiteral("Country cannot contain Numbers and Special Characters"));
+        new KeyFilter(m_txtCountry, QStringLiteral("Country cannot contain Numbers and Special Characters"));
 
-    connect(cmdNext, &QPushButton::clicked, this, &FrmFront::cmdNext_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &FrmFront::cmdReset_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &FrmFront::cmdBack_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FrmFront::cmdCancel_Click);
+    connect(m_cmdNext, &QPushButton::clicked, this, &FrmFront::cmdNext_Click);
+    connect(m_cmdReset, &QPushButton::clicked, this, &FrmFront::cmdReset_Click);
+    connect(m_cmdBack, &QPushButton::clicked, this, &FrmFront::cmdBack_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &FrmFront::cmdCancel_Click);
 
     // Load: the three date lists and the default date January 1, 1980.
     for (int day = 1; day <= 31; ++day)
-        cmbDate->addItem(QString::number(day));
-    for (const char* month : kMonths)
-        cmbMonth->addItem(QString::fromLatin1(month));
+        m_cmbDate->addItem(QString::number(day));
+    // The month names are English whatever the user's locale.
+    const QLocale english(QLocale::English);
+    for (int month = 1; month <= 12; ++month)
+        m_cmbMonth->addItem(english.monthName(month, QLocale::LongFormat));
     for (int year = 1900; year <= 2050; ++year)
-        cmbYear->addItem(QString::number(year));
+        m_cmbYear->addItem(QString::number(year));
     selectDefaultDate();
-    txtName->setFocus(Qt::OtherFocusReason);
+    m_txtName->setFocus(Qt::OtherFocusReason);
 }
 
-FrmFront::~FrmFront()
-{
-    if (g_frmFront == this)
-        g_frmFront = nullptr;
-}
+FrmFront::~FrmFront() = default;
 
 void FrmFront::buildMenus()
 {
@@ -178,25 +183,14 @@ void FrmFront::buildMenus()
             &FrmFront::cmdCancel_Click);
     extendQuerentFileMenu(this, file);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("mnuelp"));
-    connect(addEntry(help, "mnuHelp", QStringLiteral("Onine &Help")), &QAction::triggered, this,
-            [] { widgets::openOnlineHelp(); });
-    connect(addEntry(help, "mnuOnline", QStringLiteral("Visit Us &Online")), &QAction::triggered, this,
-            [] { widgets::openHomePage(); });
-    help->addSeparator();
-    connect(addEntry(help, "mnuupdate", QStringLiteral("Check For Software Update")), &QAction::triggered, this,
-            [] { widgets::openDownloadPage(); });
-    help->addSeparator();
-    connect(addEntry(help, "mnuSoftware", QStringLiteral("About &Software")), &QAction::triggered, this,
-            [this] { widgets::showAboutBox(this); });
+    widgets::addHelpMenu(menuBar(), this, kHelpMenu);
 }
 
 void FrmFront::selectDefaultDate()
 {
-    cmbDate->setCurrentIndex(0);
-    cmbMonth->setCurrentIndex(0);
-    cmbYear->setCurrentIndex(80);
+    m_cmbDate->setCurrentIndex(0);
+    m_cmbMonth->setCurrentIndex(0);
+    m_cmbYear->setCurrentIndex(80);
 }
 
 void FrmFront::showEvent(QShowEvent* event)
@@ -215,12 +209,12 @@ void FrmFront::cmdNext_Click()
     // The details are stored first: the result window copies them into its
     // header while it is being created.
     reading::QuerentDetails& q = reading::querentDetails();
-    q.strName = txtName->text();
-    q.strCountry = txtCountry->text();
-    q.strQ = txtQuestion->toPlainText();
-    q.strDate = cmbDate->currentText();
-    q.strMonth = cmbMonth->currentText();
-    q.strYear = cmbYear->currentText();
+    q.strName = m_txtName->text();
+    q.strCountry = m_txtCountry->text();
+    q.strQ = m_txtQuestion->toPlainText();
+    q.strDate = m_cmbDate->currentText();
+    q.strMonth = m_cmbMonth->currentText();
+    q.strYear = m_cmbYear->currentText();
     q.strDOB = composeDateOfBirth(q.strMonth, q.strDate, q.strYear);
 
     QPointer<FrmFront> self = this;
@@ -236,11 +230,11 @@ void FrmFront::cmdNext_Click()
 
 void FrmFront::cmdReset_Click()
 {
-    txtName->clear();
-    txtCountry->clear();
-    txtQuestion->clear();
+    m_txtName->clear();
+    m_txtCountry->clear();
+    m_txtQuestion->clear();
     selectDefaultDate();
-    txtName->setFocus(Qt::OtherFocusReason);
+    m_txtName->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmFront::cmdBack_Click()
@@ -248,7 +242,7 @@ void FrmFront::cmdBack_Click()
     if (m_close.navigating())
         return;
     QPointer<FrmFront> self = this;
-    frmOpen()->show();
+    showStartWindow();
     if (self && !platform::isEnding())
         m_close.navigate(this);
 }
@@ -257,18 +251,12 @@ void FrmFront::cmdCancel_Click() { close(); }
 
 void FrmFront::closeEvent(QCloseEvent* event)
 {
-    if (g_frmFront == this)
-        g_frmFront = nullptr;
+    releaseInstance();
     m_close.closing(event);
 }
 
-FrmFront* frmFront()
-{
-    if (!g_frmFront)
-        g_frmFront = new FrmFront;
-    return g_frmFront;
-}
+FrmFront* frmFront() { return FrmFront::instance(); }
 
-FrmFront* existingFrmFront() { return g_frmFront; }
+FrmFront* existingFrmFront() { return FrmFront::existing(); }
 
 } // namespace kestrune::reading_ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
 
@@ -18,7 +19,7 @@ class KeyFilter;
 
 // The querent details window: name, date of birth, country and question,
 // stored as the program's QuerentDetails by "&Next".
-class FrmFront : public QMainWindow {
+class FrmFront : public QMainWindow, public FormInstance<FrmFront> {
     Q_OBJECT
 public:
     FrmFront();
@@ -40,23 +41,23 @@ private:
     void buildMenus();
     void selectDefaultDate();
 
-    QLabel* Image1;
-    QLabel* lblName;
-    QLineEdit* txtName;
-    QLabel* lblAge;
-    QComboBox* cmbMonth;
-    QComboBox* cmbDate;
-    QComboBox* cmbYear;
-    QLabel* lblCountry;
-    QLineEdit* txtCountry;
-    QLabel* lblQuestion;
-    QPlainTextEdit* txtQuestion;
-    QPushButton* cmdNext;
-    QPushButton* cmdReset;
-    QPushButton* cmdCancel;
-    QPushButton* cmdBack;
-    KeyFilter* m_nameFilter;
-    KeyFilter* m_countryFilter;
+    QLabel* m_image1 = nullptr;
+    QLabel* m_lblName = nullptr;
+    QLineEdit* m_txtName = nullptr;
+    QLabel* m_lblAge = nullptr;
+    QComboBox* m_cmbMonth = nullptr;
+    QComboBox* m_cmbDate = nullptr;
+    QComboBox* m_cmbYear = nullptr;
+    QLabel* m_lblCountry = nullptr;
+    QLineEdit* m_txtCountry = nullptr;
+    QLabel* m_lblQuestion = nullptr;
+    QPlainTextEdit* m_txtQuestion = nullptr;
+    QPushButton* m_cmdNext = nullptr;
+    QPushButton* m_cmdReset = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdBack = nullptr;
+    KeyFilter* m_nameFilter = nullptr;
+    KeyFilter* m_countryFilter = nullptr;
     CloseRule m_close;
     bool m_centred = false;
 };

@@ -7,8 +7,6 @@
 #include "reading_ui/HandOver.h"
 
 #include "platform/AppFrame.h"
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/Icons.h"
 #include "reading/Records.h"
@@ -22,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
@@ -34,8 +31,6 @@ using platform::placeTwips;
 using platform::twips;
 
 namespace {
-
-QPointer<FrmMDI> g_frmMDI;
 
 constexpr int kButtonWidthTwips = 1245;
 
@@ -65,8 +60,8 @@ QLineEdit* makeField(QWidget* parent, const char* name, int l, int t, int w, int
 
 FrmMDI::FrmMDI(QWidget* parent)
     : QMainWindow(parent)
+    , FormInstance(this)
 {
-    g_frmMDI = this;
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(readingCaption());
@@ -156,8 +151,6 @@ FrmMDI::~FrmMDI()
 {
     if (widgets::UrlDetectBox() == m_rtbDisp1)
         widgets::DisableUrlDetect();
-    if (g_frmMDI == this)
-        g_frmMDI = nullptr;
 }
 
 void FrmMDI::buildMenus()
@@ -178,28 +171,17 @@ void FrmMDI::buildMenus()
     addSeparator(file, "mnuFileSep1");
     connect(addAction(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &FrmMDI::cmdExit_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addAction(help, "mnuOnline", QStringLiteral("&Online Help")), &QAction::triggered, this,
-            [] { openOnlineHelp(); });
-    connect(addAction(help, "mnuVisit", QStringLiteral("&Visit Us Online")), &QAction::triggered, this,
-            [] { openHomePage(); });
-    addSeparator(help, "mnuHelpSep1");
-    connect(addAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update")), &QAction::triggered, this,
-            [] { openDownloadPage(); });
-    addSeparator(help, "mnuHelpSep2");
-    connect(addAction(help, "mnuAbout", QStringLiteral("&About Software")), &QAction::triggered, this,
-            [this] { showAboutBox(this); });
+    widgets::addHelpMenu(menuBar(), this, kTableHelpMenu);
     extendResultMenus(this);
 }
 
 void FrmMDI::MDIForm_Load()
 {
     widgets::EnableUrlDetect(m_rtbDisp1, m_picRight);
-    ShowQuerentDetails();
+    showQuerentDetails();
 }
 
-void FrmMDI::ShowQuerentDetails()
+void FrmMDI::showQuerentDetails()
 {
     const reading::QuerentDetails& q = reading::querentDetails();
     // A text longer than its field shows its beginning; the whole text is the
@@ -291,18 +273,12 @@ void FrmMDI::closeEvent(QCloseEvent* event)
         t->abandonLayout();
     if (widgets::UrlDetectBox() == m_rtbDisp1)
         widgets::DisableUrlDetect();
-    if (g_frmMDI == this)
-        g_frmMDI = nullptr;
+    releaseInstance();
     m_close.closing(event);
 }
 
-FrmMDI* frmMDI()
-{
-    if (!g_frmMDI)
-        new FrmMDI;
-    return g_frmMDI;
-}
+FrmMDI* frmMDI() { return FrmMDI::instance(); }
 
-FrmMDI* existingFrmMDI() { return g_frmMDI; }
+FrmMDI* existingFrmMDI() { return FrmMDI::existing(); }
 
 } // namespace kestrune::reading_ui

@@ -13,6 +13,7 @@
 // text. It becomes visible when the table is shown. "Start Again" closes it
 // and shows the start window; "Exit" and the close box end the program.
 
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
 
 #include <QMainWindow>
@@ -27,7 +28,7 @@ namespace kestrune::reading_ui {
 
 class FrmAuto;
 
-class FrmMDI : public QMainWindow {
+class FrmMDI : public QMainWindow, public FormInstance<FrmMDI> {
     Q_OBJECT
 
 public:
@@ -50,7 +51,7 @@ public:
     // Copies the querent details into the four fields. Runs at Load and again
     // when a reading table is created, so a frame made for an earlier "Next"
     // (the user went back and changed the details) shows the current querent.
-    void ShowQuerentDetails();
+    void showQuerentDetails();
 
     // The reading table inside, or null.
     FrmAuto* table() const;

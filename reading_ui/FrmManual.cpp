@@ -10,16 +10,14 @@
 #include "reading_ui/HandOver.h"
 
 #include "deck/Deck.h"
-#include "imaging/Rotate.h"
 #include "platform/AppFrame.h"
 #include "platform/Geometry.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
-#include "reading/Composer.h"
 #include "reading/ManualDeal.h"
 #include "reading/Records.h"
 #include "spreads/Spreads.h"
-#include "widgets/TextCursorSink.h"
+#include "widgets/HelpMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,8 +27,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
@@ -42,8 +38,6 @@ using platform::placeTwips;
 using platform::twips;
 
 namespace {
-
-QPointer<FrmManual> g_frmManual;
 
 constexpr int kColumns = 13;
 constexpr int kClientWidthTwips = 7560;
@@ -81,28 +75,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QLabel* makeMessageLabel(QWidget* parent, const char* name, const QString& text, double points, bool bold, int l,
-                         int t, int w, int h)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(designFont(QStringLiteral("Verdana"), points, bold));
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(pal);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(label, l, t, w, h);
-    return label;
-}
-
 } // namespace
 
 FrmManual::FrmManual(QWidget* parent)
     : QMainWindow(parent)
+    , FormInstance(this)
 {
-    g_frmManual = this;
     setObjectName(QStringLiteral("frmManual"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(readingCaption());
@@ -150,17 +128,7 @@ FrmManual::FrmManual(QWidget* parent)
     m_txtDisp->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
     placeTwips(m_txtDisp, 90, 4620, 7395, 1245);
 
-    m_picMessage = new QWidget(central);
-    m_picMessage->setObjectName(QStringLiteral("picMessage"));
-    m_picMessage->setAutoFillBackground(true);
-    QPalette red = m_picMessage->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    m_picMessage->setPalette(red);
-    placeTwips(m_picMessage, 1133, 2693, 5295, 975);
-    makeMessageLabel(m_picMessage, "Label1", QStringLiteral("Please Wait ..."), 14.25, true, 60, 60, 5175, 840);
-    makeMessageLabel(m_picMessage, "Label2", QStringLiteral("Brellix is generating the Tarot result...."), 9.75,
-                     false, 90, 360, 5115, 555);
-    m_picMessage->hide();
+    m_picMessage = makeWaitPanel(central, 1133, 2693);
 
     m_picTmp = new QLabel(central);
     m_picTmp->setObjectName(QStringLiteral("picTmp"));
@@ -168,6 +136,7 @@ FrmManual::FrmManual(QWidget* parent)
     m_img = new QLabel(central);
     m_img->setObjectName(QStringLiteral("Img"));
     m_img->hide();
+    m_turner = new PictureTurner(m_img, this);
 
     // Tab order: cmdBack, cmdCancel, then the preview, the deck and the text.
     setTabOrder(m_cmdBack, m_cmdCancel);
@@ -183,11 +152,7 @@ FrmManual::FrmManual(QWidget* parent)
     Form_Load();
 }
 
-FrmManual::~FrmManual()
-{
-    if (g_frmManual == this)
-        g_frmManual = nullptr;
-}
+FrmManual::~FrmManual() = default;
 
 void FrmManual::buildMenus()
 {
@@ -204,18 +169,7 @@ void FrmManual::buildMenus()
     connect(addAction(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
             &FrmManual::cmdCancel_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addAction(help, "mnuOnline", QStringLiteral("&Online Help")), &QAction::triggered, this,
-            [] { openOnlineHelp(); });
-    connect(addAction(help, "mnuVisit", QStringLiteral("&Visit Us Online")), &QAction::triggered, this,
-            [] { openHomePage(); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    connect(addAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update")), &QAction::triggered, this,
-            [] { openDownloadPage(); });
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    connect(addAction(help, "mnuAbout", QStringLiteral("&About Software")), &QAction::triggered, this,
-            [this] { showAboutBox(this); });
+    widgets::addHelpMenu(menuBar(), this, kTableHelpMenu);
 }
 
 void FrmManual::Form_Load()
@@ -275,10 +229,10 @@ void FrmManual::p_Click(int index)
         ShowCardInfo(QString::number(m_pickCounter));
         return;
     }
-    Deal();
+    deal();
 }
 
-void FrmManual::Deal()
+void FrmManual::deal()
 {
     QPointer<FrmManual> self(this);
     m_dealing = true;
@@ -292,7 +246,7 @@ void FrmManual::Deal()
     reading::Reading& r = reading::currentReading();
     r.Options = reading::readingOptions();
     for (int i = 0; i < m_required; ++i) {
-        if (!DealPosition(i)) {
+        if (!dealOntoTable(i)) {
             // The reading went away during the deal: its frame was closed
             // ("Start Again") or the program is ending.
             if (self) {
@@ -303,10 +257,10 @@ void FrmManual::Deal()
             return;
         }
     }
-    HandOver();
+    handOver();
 }
 
-bool FrmManual::DealPosition(int i)
+bool FrmManual::dealOntoTable(int i)
 {
     QPointer<FrmManual> self(this);
     reading::Reading& r = reading::currentReading();
@@ -324,20 +278,18 @@ bool FrmManual::DealPosition(int i)
         return false;
     if (created) {
         table->setLayingOut(true);
-        table->Show();
+        table->showAtTopLeft();
     }
 
     const QImage upright = cardPicture(dealt.card);
     if (dealt.reversed && !upright.isNull()) {
-        m_source = upright;
-        m_imgPicture = upright;
-        m_img->setPixmap(QPixmap::fromImage(upright));
+        m_turner->setSource(upright);
         RotateImage(spreads::kReversedAngle);
         if (!self || m_closed || !table || table->isAbandoned())
             return false;
-        table->SetBoxPicture(i, m_imgPicture);
+        table->setBoxPicture(i, m_turner->picture());
     } else {
-        table->SetBoxPicture(i, upright);
+        table->setBoxPicture(i, upright);
     }
 
     short picIndex = static_cast<short>(i);
@@ -355,23 +307,23 @@ bool FrmManual::DealPosition(int i)
     return self && !m_closed && table && !table->isAbandoned();
 }
 
-void FrmManual::SetPicPlacement0(short& picIndex) { SetPicPlacement(0, picIndex); }
-void FrmManual::SetPicPlacement1(short& picIndex) { SetPicPlacement(1, picIndex); }
-void FrmManual::SetPicPlacement2(short& picIndex) { SetPicPlacement(2, picIndex); }
-void FrmManual::SetPicPlacement3(short& picIndex) { SetPicPlacement(3, picIndex); }
-void FrmManual::SetPicPlacement4(short& picIndex) { SetPicPlacement(4, picIndex); }
-void FrmManual::SetPicPlacement5(short& picIndex) { SetPicPlacement(5, picIndex); }
-void FrmManual::SetPicPlacement6(short& picIndex) { SetPicPlacement(6, picIndex); }
-void FrmManual::SetPicPlacement7(short& picIndex) { SetPicPlacement(7, picIndex); }
+void FrmManual::SetPicPlacement0(short& picIndex) { placeOnTable(0, picIndex); }
+void FrmManual::SetPicPlacement1(short& picIndex) { placeOnTable(1, picIndex); }
+void FrmManual::SetPicPlacement2(short& picIndex) { placeOnTable(2, picIndex); }
+void FrmManual::SetPicPlacement3(short& picIndex) { placeOnTable(3, picIndex); }
+void FrmManual::SetPicPlacement4(short& picIndex) { placeOnTable(4, picIndex); }
+void FrmManual::SetPicPlacement5(short& picIndex) { placeOnTable(5, picIndex); }
+void FrmManual::SetPicPlacement6(short& picIndex) { placeOnTable(6, picIndex); }
+void FrmManual::SetPicPlacement7(short& picIndex) { placeOnTable(7, picIndex); }
 
-void FrmManual::SetPicPlacement(int listPosition, int picIndex)
+void FrmManual::placeOnTable(int listPosition, int picIndex)
 {
     QPointer<FrmManual> self(this);
     QPointer<FrmAuto> table(existingFrmAuto());
     if (!table)
         return;
     if (const auto at = spreads::FindPlacement(listPosition, picIndex))
-        table->MoveBoxTwips(picIndex, at->x(), at->y());
+        table->moveBoxTwips(picIndex, at->x(), at->y());
     if (spreads::IsCrossingPosition(listPosition, picIndex)) {
         // The crossing card lies on its side, turned from its upright picture
         // whether or not it was dealt reversed; when that fails the box keeps
@@ -379,54 +331,32 @@ void FrmManual::SetPicPlacement(int listPosition, int picIndex)
         const reading::Reading& r = reading::currentReading();
         const QImage upright = cardPicture(r.DrawnCards.value(picIndex, -1));
         if (!upright.isNull()) {
-            m_source = upright;
-            m_turned = QImage();
+            m_turner->setSource(upright);
+            m_turner->forgetTurned();
             RotateImage(spreads::kCrossingAngle);
             if (!self || !table)
                 return;
-            if (!m_turned.isNull())
-                table->SetBoxPicture(picIndex, m_turned);
+            if (!m_turner->turned().isNull())
+                table->setBoxPicture(picIndex, m_turner->turned());
         }
     }
-    table->ShowLabel(picIndex);
-    table->ShowBox(picIndex);
+    table->showLabel(picIndex);
+    table->showBox(picIndex);
 }
 
-void FrmManual::RotateImage(double RotAngel)
-{
-    if (m_rotating || m_source.isNull())
-        return;
-    m_rotating = true;
-    imaging::RotationCancel = 0;
-    QPointer<FrmManual> self(this);
-    const QImage turned = turnPicture(m_source, RotAngel);
-    if (!self)
-        return;
-    m_rotating = false;
-    if (turned.isNull())
-        return;
-    m_turned = turned;
-    m_imgPicture = turned;
-    m_img->setPixmap(QPixmap::fromImage(turned));
-}
+void FrmManual::RotateImage(double RotAngel) { m_turner->rotate(RotAngel); }
 
-void FrmManual::HandOver()
+void FrmManual::handOver()
 {
     QPointer<FrmManual> self(this);
     FrmAuto* table = existingFrmAuto();
     FrmMDI* frame = table ? table->frame() : nullptr;
     if (frame && table && !table->isAbandoned()) {
         table->setLayingOut(false);
-        table->Show();
-        if (QTextEdit* text = frame->rtbDisp1()) {
-            // At the caret, which the header left behind itself.
-            widgets::TextCursorSink sink(text);
-            reading::WriteReading(sink, reading::currentReading());
-            QTextCursor start(text->document());
-            start.setPosition(0);
-            text->setTextCursor(start);
-            text->verticalScrollBar()->setValue(0);
-        }
+        table->showAtTopLeft();
+        // At the caret, which the header left behind itself.
+        if (QTextEdit* text = frame->rtbDisp1())
+            writeReadingBody(text, reading::currentReading());
         frame->show();
         frame->raise();
         frame->activateWindow();
@@ -455,20 +385,13 @@ void FrmManual::closeEvent(QCloseEvent* event)
         return;
     }
     m_closed = true;
-    if (m_rotating)
-        imaging::RotationCancel = 1;
-    if (g_frmManual == this)
-        g_frmManual = nullptr;
+    m_turner->cancel();
+    releaseInstance();
     m_close.closing(event);
 }
 
-FrmManual* frmManual()
-{
-    if (!g_frmManual)
-        new FrmManual;
-    return g_frmManual;
-}
+FrmManual* frmManual() { return FrmManual::instance(); }
 
-FrmManual* existingFrmManual() { return g_frmManual; }
+FrmManual* existingFrmManual() { return FrmManual::existing(); }
 
 } // namespace kestrune::reading_ui

@@ -17,8 +17,10 @@
 // away during the deal (the frame's "Start Again", the end of the program),
 // the deal stops at its next yield.
 
-#include <QImage>
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
+
+#include "deck/Deck.h"
 
 #include <QMainWindow>
 
@@ -30,11 +32,13 @@ class QPushButton;
 
 namespace kestrune::reading_ui {
 
-class FrmManual : public QMainWindow {
+class PictureTurner;
+
+class FrmManual : public QMainWindow, public FormInstance<FrmManual> {
     Q_OBJECT
 
 public:
-    static constexpr int kBackCount = 78;
+    static constexpr int kBackCount = deck::kCardCount;
 
     // Builds the window and runs its Load (reads the reading's choices, shows
     // the first guidance, offers 22, 56 or 78 backs, loads the preview).
@@ -82,10 +86,10 @@ protected:
 private:
     void Form_Load();
     void buildMenus();
-    void Deal();
-    bool DealPosition(int i);
-    void SetPicPlacement(int listPosition, int picIndex);
-    void HandOver();
+    void deal();
+    bool dealOntoTable(int i);
+    void placeOnTable(int listPosition, int picIndex);
+    void handOver();
 
     std::array<QLabel*, kBackCount> m_p {};
     QLabel* m_picManual = nullptr;
@@ -96,9 +100,7 @@ private:
     QWidget* m_picMessage = nullptr;
     QLabel* m_picTmp = nullptr;
     QLabel* m_img = nullptr;
-    QImage m_source;     // the card picture last loaded for turning
-    QImage m_turned;     // the turned picture returned by the rotation
-    QImage m_imgPicture; // what Img holds
+    PictureTurner* m_turner = nullptr;
 
     short m_pickCounter = 0;
     int m_required = 0;
@@ -108,7 +110,6 @@ private:
     bool m_hboo = false;
     bool m_rboo = false;
     bool m_dealing = false;
-    bool m_rotating = false;
     CloseRule m_close; // tells a hand-over close from the user closing the window
     bool m_closed = false;
 };

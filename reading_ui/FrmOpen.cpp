@@ -1,11 +1,12 @@
 #include "reading_ui/FrmOpen.h"
 
 #include "platform/AppFrame.h"
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
-#include "reading_ui/FrmFront.h"
+#include "reading_ui/HandOver.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,13 +22,18 @@ using platform::placeTwips;
 
 namespace {
 
-QPointer<FrmOpen> g_frmOpen;
-
 QFileInfo entryInApplicationFolder(const QString& name)
 {
     QFileInfo info(platform::inApplicationFolder(name));
     info.setCaching(false);
     return info;
+}
+
+// The refusal when a half's files are missing: two lines joined by a lone
+// carriage return.
+QString missingFilesMessage(const QString& half)
+{
+    return QStringLiteral("Files Needed To Run ") + half + QStringLiteral(" Is Missing\rPlease Reinstall Software.");
 }
 
 } // namespace
@@ -53,47 +59,43 @@ FrmOpen::FrmOpen()
     setFixedBorder(this, false);
     setClientAreaTwips(this, 6960, 4110);
 
-    Frame1 = new QGroupBox(QStringLiteral("Note: "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 300, 1440, 6375, 645);
-    Frame1->setFont(platform::designFont(QStringLiteral("Verdana"), 8.25, true));
-    setClassicFrame(Frame1, Qt::white);
+    m_frame1 = new QGroupBox(QStringLiteral("Note: "), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(m_frame1, 300, 1440, 6375, 645);
+    m_frame1->setFont(platform::designFont(QStringLiteral("Verdana"), 8.25, true));
+    setClassicFrame(m_frame1, Qt::white);
 
-    Label2 = new QLabel(
+    m_label2 = new QLabel(
         QStringLiteral("This program has been designed keeping in mind date settings according to MM/DD/YYYY format"),
-        Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(Frame1->font());
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(Label2, 120, 180, 6225, 390);
+        m_frame1);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setFont(m_frame1->font());
+    m_label2->setWordWrap(true);
+    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(m_label2, 120, 180, 6225, 390);
 
     const QFont buttonFont = platform::designFont(QStringLiteral("Verdana"), 14.25, true);
     const QColor buttonColour = platform::rgb(255, 255, 192);
 
-    cmdTutor = new QPushButton(QStringLiteral("Tarot Tutor"), this);
-    cmdTutor->setObjectName(QStringLiteral("cmdTutor"));
-    placeTwips(cmdTutor, -120, 2160, 7095, 600);
+    m_cmdTutor = new QPushButton(QStringLiteral("Tarot Tutor"), this);
+    m_cmdTutor->setObjectName(QStringLiteral("cmdTutor"));
+    placeTwips(m_cmdTutor, -120, 2160, 7095, 600);
 
-    cmdReading = new QPushButton(QStringLiteral("Tarot Reading"), this);
-    cmdReading->setObjectName(QStringLiteral("cmdReading"));
-    placeTwips(cmdReading, -120, 2760, 7095, 600);
+    m_cmdReading = new QPushButton(QStringLiteral("Tarot Reading"), this);
+    m_cmdReading->setObjectName(QStringLiteral("cmdReading"));
+    placeTwips(m_cmdReading, -120, 2760, 7095, 600);
 
-    for (QPushButton* b : {cmdTutor, cmdReading}) {
+    for (QPushButton* b : {m_cmdTutor, m_cmdReading}) {
         b->setFont(buttonFont);
         setButtonColour(b, buttonColour);
     }
-    setTabOrder(cmdTutor, cmdReading);
+    setTabOrder(m_cmdTutor, m_cmdReading);
 
-    connect(cmdReading, &QPushButton::clicked, this, &FrmOpen::cmdReading_Click);
-    connect(cmdTutor, &QPushButton::clicked, this, &FrmOpen::cmdTutor_Click);
+    connect(m_cmdReading, &QPushButton::clicked, this, &FrmOpen::cmdReading_Click);
+    connect(m_cmdTutor, &QPushButton::clicked, this, &FrmOpen::cmdTutor_Click);
 }
 
-FrmOpen::~FrmOpen()
-{
-    if (g_frmOpen == this)
-        g_frmOpen = nullptr;
-}
+FrmOpen::~FrmOpen() = default;
 
 void FrmOpen::showEvent(QShowEvent* event)
 {
@@ -112,12 +114,12 @@ void FrmOpen::cmdReading_Click()
     // goes on and the pictures that cannot be found are left out.
     if (!hasVisibleEntry(QStringLiteral("pic")) && !hasVisibleEntry(QStringLiteral("cards"))) {
         platform::showMessage(this,
-                              QStringLiteral("Files Needed To Run Brellix Is Missing\rPlease Reinstall Software."),
+                              missingFilesMessage(appinfo::readingHalfName()),
                               platform::MsgButtons::Ok, platform::MsgIcon::Critical);
         return;
     }
     QPointer<FrmOpen> self = this;
-    frmFront()->show();
+    showQuerentWindow();
     if (self && !platform::isEnding())
         m_close.navigate(this);
 }
@@ -128,7 +130,7 @@ void FrmOpen::cmdTutor_Click()
         return;
     if (!hasVisibleFile(QStringLiteral("learn.dll"))) {
         platform::showMessage(this,
-                              QStringLiteral("Files Needed To Run Dovemarch Is Missing\rPlease Reinstall Software."),
+                              missingFilesMessage(appinfo::tutorHalfName()),
                               platform::MsgButtons::Ok, platform::MsgIcon::Critical);
         return;
     }
@@ -145,18 +147,12 @@ void FrmOpen::cmdTutor_Click()
 
 void FrmOpen::closeEvent(QCloseEvent* event)
 {
-    if (g_frmOpen == this)
-        g_frmOpen = nullptr;
+    releaseInstance();
     m_close.closing(event);
 }
 
-FrmOpen* frmOpen()
-{
-    if (!g_frmOpen)
-        g_frmOpen = new FrmOpen;
-    return g_frmOpen;
-}
+FrmOpen* frmOpen() { return FrmOpen::instance(); }
 
-FrmOpen* existingFrmOpen() { return g_frmOpen; }
+FrmOpen* existingFrmOpen() { return FrmOpen::existing(); }
 
 } // namespace kestrune::reading_ui

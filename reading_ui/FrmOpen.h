@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
 
@@ -13,7 +14,7 @@ namespace kestrune::reading_ui {
 
 // The start window: "Tarot Tutor" opens the tutor window, "Tarot Reading" the
 // querent window; its close box ends the program.
-class FrmOpen : public QWidget {
+class FrmOpen : public QWidget, public FormInstance<FrmOpen> {
     Q_OBJECT
 public:
     FrmOpen();
@@ -27,10 +28,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QGroupBox* Frame1;
-    QLabel* Label2;
-    QPushButton* cmdTutor;
-    QPushButton* cmdReading;
+    QGroupBox* m_frame1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QPushButton* m_cmdTutor = nullptr;
+    QPushButton* m_cmdReading = nullptr;
     CloseRule m_close;
     bool m_centred = false;
 };

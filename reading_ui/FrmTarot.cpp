@@ -8,9 +8,9 @@
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/FrmFront.h"
 #include "reading_ui/FrmManual.h"
+#include "reading_ui/HandOver.h"
 #include "spreads/Spreads.h"
-#include "widgets/AboutBox.h"
-#include "widgets/WebLinks.h"
+#include "widgets/HelpMenu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,7 +30,16 @@ using platform::placeTwips;
 
 namespace {
 
-QPointer<FrmTarot> g_frmTarot;
+// This window's Help menu: unnamed separators, "mnuSoftware" for the about box.
+constexpr widgets::HelpEntry kHelpEntries[] = {
+    {widgets::HelpCommand::OnlineHelp, "mnuOnline", "&Online Help"},
+    {widgets::HelpCommand::HomePage, "mnuVisit", "&Visit Us Online"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::DownloadPage, "mnuUpdate", "Check for Software &Update"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::About, "mnuSoftware", "&About Software"},
+};
+constexpr widgets::HelpMenuDesign kHelpMenu {"&Help", "mnuHelp", nullptr, kHelpEntries};
 
 QAction* addEntry(QMenu* menu, const QString& objectName, const QString& caption)
 {
@@ -72,73 +81,73 @@ FrmTarot::FrmTarot()
     client->setObjectName(QStringLiteral("client"));
     setClientAreaTwips(this, client, 8880, 5370);
 
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, client->width(), client->height());
-    Image1->setScaledContents(true);
-    loadPicture(Image1, platform::inApplicationFolder(QStringLiteral("pic/spread-bg.jpg")));
+    m_image1 = new QLabel(client);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(0, 0, client->width(), client->height());
+    m_image1->setScaledContents(true);
+    loadPicture(m_image1, platform::inApplicationFolder(QStringLiteral("pic/spread-bg.jpg")));
 
     const QFont font = platform::designFont(QStringLiteral("Verdana"), 8.25);
     const QFont bold = platform::designFont(QStringLiteral("Verdana"), 8.25, true);
     const QColor blue = platform::rgb(0, 0, 255);
 
-    lblInfo = new QLabel(client);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(font);
-    setTextColour(lblInfo, QPalette::WindowText, blue);
-    lblInfo->setTextFormat(Qt::PlainText);
-    placeTwips(lblInfo, 150, 570, 8625, 285);
+    m_lblInfo = new QLabel(client);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    m_lblInfo->setFont(font);
+    setTextColour(m_lblInfo, QPalette::WindowText, blue);
+    m_lblInfo->setTextFormat(Qt::PlainText);
+    placeTwips(m_lblInfo, 150, 570, 8625, 285);
 
-    txtQ = displayBox(client, "txtQ");
-    txtQ->setFont(font);
-    txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTextColour(txtQ, QPalette::Text, blue);
-    placeTwips(txtQ, 120, 960, 8655, 495);
+    m_txtQ = displayBox(client, "txtQ");
+    m_txtQ->setFont(font);
+    m_txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTextColour(m_txtQ, QPalette::Text, blue);
+    placeTwips(m_txtQ, 120, 960, 8655, 495);
 
-    txtDisp = displayBox(client, "txtDisp");
-    txtDisp->setFont(bold);
-    placeTwips(txtDisp, 120, 1530, 2775, 3735);
+    m_txtDisp = displayBox(client, "txtDisp");
+    m_txtDisp->setFont(bold);
+    placeTwips(m_txtDisp, 120, 1530, 2775, 3735);
 
-    pctCard = new QLabel(client);
-    pctCard->setObjectName(QStringLiteral("pctCard"));
-    pctCard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pctCard->setFrameShape(QFrame::Panel);
-    pctCard->setFrameShadow(QFrame::Sunken);
-    pctCard->setAutoFillBackground(true);
-    placeTwips(pctCard, 3000, 1530, 2175, 3735);
+    m_pctCard = new QLabel(client);
+    m_pctCard->setObjectName(QStringLiteral("pctCard"));
+    m_pctCard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pctCard->setFrameShape(QFrame::Panel);
+    m_pctCard->setFrameShadow(QFrame::Sunken);
+    m_pctCard->setAutoFillBackground(true);
+    placeTwips(m_pctCard, 3000, 1530, 2175, 3735);
 
-    lstOption = new QListWidget(client);
-    lstOption->setObjectName(QStringLiteral("lstOption"));
-    lstOption->setFont(font);
-    lstOption->setSelectionMode(QAbstractItemView::SingleSelection);
-    placeTwips(lstOption, 5310, 1530, 3495, 1620);
+    m_lstOption = new QListWidget(client);
+    m_lstOption->setObjectName(QStringLiteral("lstOption"));
+    m_lstOption->setFont(font);
+    m_lstOption->setSelectionMode(QAbstractItemView::SingleSelection);
+    placeTwips(m_lstOption, 5310, 1530, 3495, 1620);
 
-    frmArcane = new QGroupBox(QStringLiteral("Select One Option"), client);
-    frmArcane->setObjectName(QStringLiteral("frmArcane"));
-    frmArcane->setFont(font);
-    setClassicFrame(frmArcane, frmArcane->palette().color(QPalette::Window));
-    placeTwips(frmArcane, 5280, 3210, 3495, 615);
-    chkHA = new QCheckBox(QStringLiteral("Major Arcana"), frmArcane);
-    chkHA->setObjectName(QStringLiteral("chkHA"));
-    placeTwips(chkHA, 240, 240, 1455, 255);
-    chkLA = new QCheckBox(QStringLiteral("Minor Arcana"), frmArcane);
-    chkLA->setObjectName(QStringLiteral("chkLA"));
-    placeTwips(chkLA, 1800, 240, 1455, 255);
-    chkHA->setFont(font);
-    chkLA->setFont(font);
+    m_frmArcane = new QGroupBox(QStringLiteral("Select One Option"), client);
+    m_frmArcane->setObjectName(QStringLiteral("frmArcane"));
+    m_frmArcane->setFont(font);
+    setClassicFrame(m_frmArcane, m_frmArcane->palette().color(QPalette::Window));
+    placeTwips(m_frmArcane, 5280, 3210, 3495, 615);
+    m_chkHA = new QCheckBox(QStringLiteral("Major Arcana"), m_frmArcane);
+    m_chkHA->setObjectName(QStringLiteral("chkHA"));
+    placeTwips(m_chkHA, 240, 240, 1455, 255);
+    m_chkLA = new QCheckBox(QStringLiteral("Minor Arcana"), m_frmArcane);
+    m_chkLA->setObjectName(QStringLiteral("chkLA"));
+    placeTwips(m_chkLA, 1800, 240, 1455, 255);
+    m_chkHA->setFont(font);
+    m_chkLA->setFont(font);
 
-    chkRev = new QCheckBox(client);
-    chkRev->setObjectName(QStringLiteral("chkRev"));
-    chkRev->setAccessibleName(QStringLiteral("Allow Reverse Cards"));
-    chkRev->setChecked(true);
+    m_chkRev = new QCheckBox(client);
+    m_chkRev->setObjectName(QStringLiteral("chkRev"));
+    m_chkRev->setAccessibleName(QStringLiteral("Allow Reverse Cards"));
+    m_chkRev->setChecked(true);
     // The box is only 13 pixels high: a smaller tick box keeps its lower edge.
-    chkRev->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 12px; height: 12px; }"));
-    placeTwips(chkRev, 6000, 3990, 225, 195);
-    Label3 = new QLabel(QStringLiteral("Allow Reverse Cards"), client);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(font);
-    Label3->setBuddy(chkRev);
-    placeTwips(Label3, 6300, 3990, 1995, 195);
+    m_chkRev->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 12px; height: 12px; }"));
+    placeTwips(m_chkRev, 6000, 3990, 225, 195);
+    m_label3 = new QLabel(QStringLiteral("Allow Reverse Cards"), client);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setFont(font);
+    m_label3->setBuddy(m_chkRev);
+    placeTwips(m_label3, 6300, 3990, 1995, 195);
 
     auto button = [&](const char* name, const QString& caption, int l, int t) {
         auto* b = new QPushButton(caption, client);
@@ -149,53 +158,31 @@ FrmTarot::FrmTarot()
         placeTwips(b, l, t, 1575, 375);
         return b;
     };
-    cmdAuto = button("cmdAuto", QStringLiteral("AutoCast"), 7200, 4410);
-    cmdManual = button("cmdManual", QStringLiteral("Manual"), 5430, 4410);
-    cmdBack = button("cmdBack", QStringLiteral("Back"), 5430, 4890);
-    cmdCancel = button("cmdCancel", QStringLiteral("Exit"), 7200, 4890);
+    m_cmdAuto = button("cmdAuto", QStringLiteral("AutoCast"), 7200, 4410);
+    m_cmdManual = button("cmdManual", QStringLiteral("Manual"), 5430, 4410);
+    m_cmdBack = button("cmdBack", QStringLiteral("Back"), 5430, 4890);
+    m_cmdCancel = button("cmdCancel", QStringLiteral("Exit"), 7200, 4890);
 
     // The wait panel shown while an automatic reading is being generated.
-    picMessage = new QFrame(client);
-    picMessage->setObjectName(QStringLiteral("picMessage"));
-    picMessage->setAutoFillBackground(true);
-    setTextColour(picMessage, QPalette::Window, platform::rgb(255, 0, 0));
-    placeTwips(picMessage, 1860, 1860, 5295, 975);
-    auto panelLabel = [&](const char* name, const QString& text, const QFont& f, int l, int t, int w, int h) {
-        auto* lbl = new QLabel(text, picMessage);
-        lbl->setObjectName(QString::fromLatin1(name));
-        lbl->setFont(f);
-        lbl->setAutoFillBackground(true);
-        QPalette palette = lbl->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        palette.setColor(QPalette::WindowText, blue);
-        lbl->setPalette(palette);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeTwips(lbl, l, t, w, h);
-        return lbl;
-    };
-    Label1 = panelLabel("Label1", QStringLiteral("Please Wait ..."),
-                        platform::designFont(QStringLiteral("Verdana"), 14.25, true), 60, 60, 5175, 840);
-    Label2 = panelLabel("Label2", QStringLiteral("Brellix is generating the Tarot result...."),
-                        platform::designFont(QStringLiteral("Verdana"), 9.75), 90, 360, 5115, 555);
-    picMessage->hide();
+    m_picMessage = makeWaitPanel(client, 1860, 1860);
 
-    setTabOrder(lstOption, chkHA);
-    setTabOrder(chkHA, chkLA);
-    setTabOrder(chkLA, cmdAuto);
-    setTabOrder(cmdAuto, cmdManual);
-    setTabOrder(cmdManual, cmdBack);
-    setTabOrder(cmdBack, cmdCancel);
-    setTabOrder(cmdCancel, txtDisp);
-    setTabOrder(txtDisp, chkRev);
-    setTabOrder(chkRev, txtQ);
+    setTabOrder(m_lstOption, m_chkHA);
+    setTabOrder(m_chkHA, m_chkLA);
+    setTabOrder(m_chkLA, m_cmdAuto);
+    setTabOrder(m_cmdAuto, m_cmdManual);
+    setTabOrder(m_cmdManual, m_cmdBack);
+    setTabOrder(m_cmdBack, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_txtDisp);
+    setTabOrder(m_txtDisp, m_chkRev);
+    setTabOrder(m_chkRev, m_txtQ);
 
-    connect(cmdAuto, &QPushButton::clicked, this, &FrmTarot::cmdAuto_Click);
-    connect(cmdManual, &QPushButton::clicked, this, &FrmTarot::cmdManual_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &FrmTarot::cmdBack_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FrmTarot::cmdCancel_Click);
+    connect(m_cmdAuto, &QPushButton::clicked, this, &FrmTarot::cmdAuto_Click);
+    connect(m_cmdManual, &QPushButton::clicked, this, &FrmTarot::cmdManual_Click);
+    connect(m_cmdBack, &QPushButton::clicked, this, &FrmTarot::cmdBack_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &FrmTarot::cmdCancel_Click);
     // Setting a box from code counts as a click on it, as a user's click does.
-    connect(chkHA, &QCheckBox::toggled, this, &FrmTarot::chkHA_Click);
-    connect(chkLA, &QCheckBox::toggled, this, &FrmTarot::chkLA_Click);
+    connect(m_chkHA, &QCheckBox::toggled, this, &FrmTarot::chkHA_Click);
+    connect(m_chkLA, &QCheckBox::toggled, this, &FrmTarot::chkLA_Click);
 
     // Load: every reading starts from reset options and an empty reading.
     reading::readingOptions() = reading::ReadingOptions();
@@ -203,30 +190,26 @@ FrmTarot::FrmTarot()
 
     const reading::QuerentDetails& q = reading::querentDetails();
     const QString gap = QStringLiteral("     ");
-    lblInfo->setText(QStringLiteral("Name: ") + q.strName + gap + QStringLiteral("Date: ") + q.strDOB + gap
+    m_lblInfo->setText(QStringLiteral("Name: ") + q.strName + gap + QStringLiteral("Date: ") + q.strDOB + gap
                      + QStringLiteral("Country: ") + q.strCountry);
-    txtQ->setPlainText(QStringLiteral("Question: ") + q.strQ);
+    m_txtQ->setPlainText(QStringLiteral("Question: ") + q.strQ);
 
     for (int i = 0; i < spreads::kSpreadCount; ++i) {
         const spreads::Spread* spread = spreads::SpreadAtListPosition(i);
-        lstOption->addItem(spread ? spread->name : QString());
+        m_lstOption->addItem(spread ? spread->name : QString());
     }
     if (const spreads::Spread* celtic = spreads::SpreadAtListPosition(0)) {
-        txtDisp->setPlainText(celtic->description);
-        loadPicture(pctCard, celtic->PreviewPicturePath());
+        m_txtDisp->setPlainText(celtic->description);
+        loadPicture(m_pctCard, celtic->PreviewPicturePath());
     }
-    connect(lstOption, &QListWidget::itemSelectionChanged, this, &FrmTarot::lstOption_Click);
-    lstOption->setCurrentRow(0);
+    connect(m_lstOption, &QListWidget::itemSelectionChanged, this, &FrmTarot::lstOption_Click);
+    m_lstOption->setCurrentRow(0);
     // The list comes first in tab order: Up, Down and Enter work in it as
     // soon as the window opens.
-    lstOption->setFocus(Qt::OtherFocusReason);
+    m_lstOption->setFocus(Qt::OtherFocusReason);
 }
 
-FrmTarot::~FrmTarot()
-{
-    if (g_frmTarot == this)
-        g_frmTarot = nullptr;
-}
+FrmTarot::~FrmTarot() = default;
 
 void FrmTarot::buildMenus()
 {
@@ -252,18 +235,7 @@ void FrmTarot::buildMenus()
     connect(addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit")), &QAction::triggered, this,
             &FrmTarot::cmdCancel_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered,
-            this, [] { widgets::openOnlineHelp(); });
-    connect(addEntry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")), &QAction::triggered,
-            this, [] { widgets::openHomePage(); });
-    help->addSeparator();
-    connect(addEntry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
-            &QAction::triggered, this, [] { widgets::openDownloadPage(); });
-    help->addSeparator();
-    connect(addEntry(help, QStringLiteral("mnuSoftware"), QStringLiteral("&About Software")), &QAction::triggered,
-            this, [this] { widgets::showAboutBox(this); });
+    widgets::addHelpMenu(menuBar(), this, kHelpMenu);
 }
 
 void FrmTarot::showEvent(QShowEvent* event)
@@ -279,14 +251,14 @@ int FrmTarot::selectSpreadByText(const QString& text)
 {
     if (m_handingOver)
         return -1;
-    const QList<QListWidgetItem*> found = lstOption->findItems(text, Qt::MatchFixedString);
+    const QList<QListWidgetItem*> found = m_lstOption->findItems(text, Qt::MatchFixedString);
     if (found.isEmpty())
         return -1;
-    const int row = lstOption->row(found.first());
-    if (lstOption->currentRow() == row && found.first()->isSelected())
+    const int row = m_lstOption->row(found.first());
+    if (m_lstOption->currentRow() == row && found.first()->isSelected())
         lstOption_Click(); // the same item again: handled as a click on it
     else
-        lstOption->setCurrentRow(row);
+        m_lstOption->setCurrentRow(row);
     return row;
 }
 
@@ -296,8 +268,8 @@ void FrmTarot::lstOption_Click()
     if (m_handingOver)
         return;
     int position = -1;
-    for (int i = 0; i < lstOption->count(); ++i) {
-        if (lstOption->item(i)->isSelected()) {
+    for (int i = 0; i < m_lstOption->count(); ++i) {
+        if (m_lstOption->item(i)->isSelected()) {
             position = i;
             break;
         }
@@ -306,7 +278,7 @@ void FrmTarot::lstOption_Click()
         return;
     // A missing or unreadable picture leaves the previous one in place.
     if (const spreads::Spread* spread = spreads::SpreadAtListPosition(position))
-        loadPicture(pctCard, spread->PreviewPicturePath());
+        loadPicture(m_pctCard, spread->PreviewPicturePath());
     ShowSpreadInfo(position);
 }
 
@@ -314,34 +286,34 @@ void FrmTarot::ShowSpreadInfo(int position)
 {
     reading::ReadingOptions& options = reading::readingOptions();
     options.MaxCardInSet = position;
-    txtDisp->clear();
+    m_txtDisp->clear();
     const spreads::Spread* spread = spreads::SpreadAtListPosition(position);
     if (!spread)
         return;
-    txtDisp->setPlainText(spread->description);
+    m_txtDisp->setPlainText(spread->description);
     options.no = spread->cardCount;
 }
 
 void FrmTarot::chkHA_Click()
 {
-    if (chkHA->isChecked() && chkLA->isChecked())
-        chkLA->setChecked(false);
+    if (m_chkHA->isChecked() && m_chkLA->isChecked())
+        m_chkLA->setChecked(false);
 }
 
 void FrmTarot::chkLA_Click()
 {
-    if (chkHA->isChecked() && chkLA->isChecked())
-        chkHA->setChecked(false);
+    if (m_chkHA->isChecked() && m_chkLA->isChecked())
+        m_chkHA->setChecked(false);
 }
 
 void FrmTarot::takeChoices()
 {
     reading::ReadingOptions& options = reading::readingOptions();
-    const QListWidgetItem* selected = lstOption->currentItem();
+    const QListWidgetItem* selected = m_lstOption->currentItem();
     options.card = selected ? selected->text() : QString();
-    options.rboo = chkRev->isChecked();
-    options.lboo = chkLA->isChecked();
-    options.hboo = chkHA->isChecked();
+    options.rboo = m_chkRev->isChecked();
+    options.lboo = m_chkLA->isChecked();
+    options.hboo = m_chkHA->isChecked();
 }
 
 void FrmTarot::cmdAuto_Click()
@@ -352,13 +324,13 @@ void FrmTarot::cmdAuto_Click()
         return;
     m_handingOver = true;
     takeChoices();
-    picMessage->show();
-    picMessage->raise();
+    m_picMessage->show();
+    m_picMessage->raise();
     QPointer<FrmTarot> self = this;
     paintNow(this);
     if (!self || platform::isEnding())
         return;
-    if (!chkRev->isChecked())
+    if (!m_chkRev->isChecked())
         platform::blockingWait(3000);
     reading::ReadingOptions& options = reading::readingOptions();
     options.ManualMode = false;
@@ -368,12 +340,12 @@ void FrmTarot::cmdAuto_Click()
 
     // Creates the table inside the result frame, draws and lays out the
     // reading while it loads, and shows it at the frame's top-left corner.
-    const bool shown = ShowReadingTable();
+    const bool shown = showReadingTable();
     if (!self || platform::isEnding())
         return;
     if (!shown) {
         // The reading was closed while it was being laid out: stay usable.
-        picMessage->hide();
+        m_picMessage->hide();
         m_handingOver = false;
         return;
     }
@@ -405,7 +377,7 @@ void FrmTarot::cmdBack_Click()
     if (m_handingOver || m_close.navigating())
         return;
     QPointer<FrmTarot> self = this;
-    frmFront()->show();
+    showQuerentWindow();
     if (self && !platform::isEnding())
         m_close.navigate(this);
 }
@@ -414,18 +386,12 @@ void FrmTarot::cmdCancel_Click() { close(); }
 
 void FrmTarot::closeEvent(QCloseEvent* event)
 {
-    if (g_frmTarot == this)
-        g_frmTarot = nullptr;
+    releaseInstance();
     m_close.closing(event);
 }
 
-FrmTarot* frmTarot()
-{
-    if (!g_frmTarot)
-        g_frmTarot = new FrmTarot;
-    return g_frmTarot;
-}
+FrmTarot* frmTarot() { return FrmTarot::instance(); }
 
-FrmTarot* existingFrmTarot() { return g_frmTarot; }
+FrmTarot* existingFrmTarot() { return FrmTarot::existing(); }
 
 } // namespace kestrune::reading_ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading_ui/FormInstance.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Forms.h"
 
@@ -18,7 +19,7 @@ namespace kestrune::reading_ui {
 // The spread selection window: the querent line, the eight spreads with their
 // description and preview picture, the arcana choice and "Allow Reverse
 // Cards"; "AutoCast" and "Manual" start the reading.
-class FrmTarot : public QMainWindow {
+class FrmTarot : public QMainWindow, public FormInstance<FrmTarot> {
     Q_OBJECT
 public:
     FrmTarot();
@@ -33,10 +34,6 @@ public:
     int selectSpreadByText(const QString& text);
     void ShowSpreadInfo(int position);
 
-    // True while AutoCast or Manual is handing over to the next window (the
-    // draw yields to the event loop meanwhile).
-    bool isHandingOver() const { return m_handingOver; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -48,25 +45,25 @@ private:
     void chkLA_Click();
     void takeChoices();
 
-    QLabel* Image1;
-    QLabel* lblInfo;
-    QPlainTextEdit* txtQ;
-    QPlainTextEdit* txtDisp;
-    QLabel* pctCard;
-    QListWidget* lstOption;
-    QGroupBox* frmArcane;
-    QCheckBox* chkHA;
-    QCheckBox* chkLA;
-    QCheckBox* chkRev;
-    QLabel* Label3;
-    QPushButton* cmdAuto;
-    QPushButton* cmdManual;
-    QPushButton* cmdBack;
-    QPushButton* cmdCancel;
-    QFrame* picMessage;
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* m_image1 = nullptr;
+    QLabel* m_lblInfo = nullptr;
+    QPlainTextEdit* m_txtQ = nullptr;
+    QPlainTextEdit* m_txtDisp = nullptr;
+    QLabel* m_pctCard = nullptr;
+    QListWidget* m_lstOption = nullptr;
+    QGroupBox* m_frmArcane = nullptr;
+    QCheckBox* m_chkHA = nullptr;
+    QCheckBox* m_chkLA = nullptr;
+    QCheckBox* m_chkRev = nullptr;
+    QLabel* m_label3 = nullptr;
+    QPushButton* m_cmdAuto = nullptr;
+    QPushButton* m_cmdManual = nullptr;
+    QPushButton* m_cmdBack = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QFrame* m_picMessage = nullptr;
     CloseRule m_close;
+    // True while AutoCast or Manual hands over to the next window (the draw
+    // yields to the event loop meanwhile).
     bool m_handingOver = false;
     bool m_centred = false;
 };

@@ -5,8 +5,6 @@
 #include "reading_ui/FrmOpen.h"
 
 #include "platform/AppFrame.h"
-#include "widgets/AboutBox.h"
-#include "widgets/WebLinks.h"
 
 namespace kestrune::reading_ui {
 
@@ -23,10 +21,5 @@ void showQuerentWindow()
         return;
     frmFront()->show();
 }
-
-void openOnlineHelp() { widgets::openOnlineHelp(); }
-void openHomePage() { widgets::openHomePage(); }
-void openDownloadPage() { widgets::openDownloadPage(); }
-void showAboutBox(QWidget* parent) { widgets::showAboutBox(parent); }
 
 } // namespace kestrune::reading_ui

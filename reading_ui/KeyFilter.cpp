@@ -1,5 +1,6 @@
 #include "reading_ui/KeyFilter.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 
 #include <QEvent>
@@ -72,7 +73,7 @@ void KeyFilter::refuse()
     ++m_refusals;
     QPointer<QWidget> box = m_box;
     platform::showMessage(box->window(), m_message, platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                          QStringLiteral("Brellix"));
+                          appinfo::readingHalfName());
     if (box)
         box->setFocus(Qt::OtherFocusReason);
 }

@@ -16,13 +16,12 @@ bool LayOutReading(FrmAuto* table, const reading::Reading& r)
 {
     QPointer<FrmAuto> guard(table);
     const int count = qMin<int>(int(r.DrawnCards.size()), FrmAuto::kBoxCount);
-    int listPosition = drawnSpreadListPosition(count, r.Options.card);
-    if (listPosition < 0)
-        listPosition = r.Options.MaxCardInSet;
+    const spreads::Spread* spread = spreads::SpreadForDraw(count, r.Options.card);
+    const int listPosition = spread ? spread->listPosition : r.Options.MaxCardInSet;
     table->Clear_PicBox();
     for (int i = 0; i < count; ++i) {
         if (const auto at = spreads::FindPlacement(listPosition, i))
-            table->MoveBoxTwips(i, at->x(), at->y());
+            table->moveBoxTwips(i, at->x(), at->y());
         const QImage upright = readPicture(deck::CardPicturePath(r.DrawnCards[i]));
         QImage shown = upright;
         // The crossing card lies on its side and is never shown reversed.
@@ -35,9 +34,9 @@ bool LayOutReading(FrmAuto* table, const reading::Reading& r)
             if (!turned.isNull())
                 shown = turned;
         }
-        table->ShowBox(i);
-        table->SetBoxPicture(i, shown);
-        table->ShowLabel(i);
+        table->showBox(i);
+        table->setBoxPicture(i, shown);
+        table->showLabel(i);
     }
     return true;
 }

@@ -194,6 +194,21 @@ const Spread* SpreadAtListPosition(int listPosition)
     return &catalogue()[listPosition];
 }
 
+const Spread* SpreadForDraw(int count, const QString& name)
+{
+    const Spread* only = nullptr;
+    int sharing = 0;
+    for (const Spread& spread : catalogue()) {
+        if (spread.cardCount != count)
+            continue;
+        if (spread.name == name)
+            return &spread;
+        only = &spread;
+        ++sharing;
+    }
+    return sharing == 1 ? only : nullptr;
+}
+
 QString PositionGuidance(const Spread& spread, int position)
 {
     if (position < 0 || position >= spread.cardCount)

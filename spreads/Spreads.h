@@ -42,6 +42,11 @@ const QList<Spread>& AllSpreads();
 const Spread* FindSpread(const QString& name);
 // The spread at list position 0..7, or nullptr.
 const Spread* SpreadAtListPosition(int listPosition);
+// The spread a draw of `count` cards lays out on the table: the count decides,
+// and where spreads share a count (five cards: the line and the wheel) the name
+// must be one of them. Null when the count and name name no spread.
+const Spread* SpreadForDraw(int count, const QString& name);
+
 // Title and text joined by the spread's style (inline: title then text; block:
 // title, CR LF, text); empty outside the spread.
 QString PositionGuidance(const Spread& spread, int position);

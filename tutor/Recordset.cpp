@@ -1,4 +1,5 @@
 #include "tutor/Recordset.h"
+#include "tutor/DatabaseKey.h"
 
 #include "tutor/DatabaseLock.h"
 
@@ -479,7 +480,7 @@ QString BuildCardQuery(bool majorArcana, bool cups, bool wands, bool pentacles, 
     return query;
 }
 
-QString tutorDatabasePassword() { return QStringLiteral("Xq7Lm2Rt9Vb4Kd8Wp3"); }
+QString tutorDatabasePassword() { return QString::fromLatin1(kTutorDatabasePassword); }
 
 QString tutorDatabasePath() { return platform::inApplicationFolder(QStringLiteral("learn.dll")); }
 

@@ -4,14 +4,12 @@
 #include "platform/Seams.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QPalette>
 
 namespace kestrune::widgets {
 
 namespace {
-
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
 
 QComboBox* makeList(QWidget* parent, const char* name, int left, int width)
 {
@@ -36,8 +34,10 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     m_day = makeList(this, "cboDate", 1365, 645);
     m_year = makeList(this, "cboYear", 2070, 1095);
 
-    for (const char* name : kMonthNames)
-        m_month->addItem(QLatin1String(name));
+    // English month names whatever the user's locale.
+    const QLocale english(QLocale::English);
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(english.monthName(month, QLocale::LongFormat));
     for (int day = 1; day <= 31; ++day)
         m_day->addItem(QString::number(day));
     for (int year = FirstYear; year <= LastYear; ++year)

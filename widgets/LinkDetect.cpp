@@ -73,19 +73,10 @@ int characterAt(QTextEdit* box, const QPoint& viewportPos)
 {
     const QPointF docPos = QPointF(viewportPos)
         + QPointF(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
-    const int pos = box->document()->documentLayout()->hitTest(docPos, Qt::ExactHit);
-    if (pos < 0)
-        return -1;
-    // hitTest answers the nearest cursor position: for a point on the right
-    // half of a character that is the position behind it.
-    if (pos > 0) {
-        QTextCursor c(box->document());
-        c.setPosition(pos);
-        const QRect r = box->cursorRect(c);
-        if (viewportPos.x() < r.left() && viewportPos.y() >= r.top() && viewportPos.y() < r.bottom() + 1)
-            return pos - 1;
-    }
-    return pos;
+    // An exact hit answers the character under the point, on either half of
+    // it (a fuzzy hit would answer the nearest caret position, which for the
+    // right half is the position behind the character).
+    return box->document()->documentLayout()->hitTest(docPos, Qt::ExactHit);
 }
 
 void openLinkAt(QTextEdit* box, const QPoint& viewportPos)
@@ -143,25 +134,26 @@ QList<LinkRange> FindWebAddresses(const QString& text)
         QRegularExpression::CaseInsensitiveOption);
     static const QString trailing = QStringLiteral(".,;:!?'\")]}>");
     QList<LinkRange> found;
-    int from = 0;
+    qsizetype from = 0;
     while (from < text.size()) {
         const QRegularExpressionMatch m = start.match(text, from);
         if (!m.hasMatch())
             break;
-        const int begin = m.capturedStart();
-        int end = m.capturedEnd();
+        const qsizetype begin = m.capturedStart();
+        qsizetype end = m.capturedEnd();
         while (end < text.size() && !text.at(end).isSpace() && text.at(end) != QChar::ParagraphSeparator
                && text.at(end) != QChar::LineSeparator)
             ++end;
-        int trimmed = end;
+        qsizetype trimmed = end;
         while (trimmed > m.capturedEnd() && trailing.contains(text.at(trimmed - 1)))
             --trimmed;
         // A scheme or "www." with nothing behind it (but slashes) is no address.
         bool hasBody = false;
-        for (int i = m.capturedEnd(); i < trimmed && !hasBody; ++i)
+        for (qsizetype i = m.capturedEnd(); i < trimmed && !hasBody; ++i)
             hasBody = text.at(i) != QLatin1Char('/');
         if (hasBody)
-            found.append({begin, trimmed - begin});
+            // Positions in a text box are ints (QTextCursor).
+            found.append({static_cast<int>(begin), static_cast<int>(trimmed - begin)});
         from = end;
     }
     return found;

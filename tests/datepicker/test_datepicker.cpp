@@ -18,6 +18,19 @@ private slots:
     void init() { platform::setClock(&m_clock); }
     void cleanup() { platform::resetSeams(); }
 
+    void monthNamesAreEnglishInAnyLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        UserControl1 picker;
+        QLocale::setDefault(before);
+        QStringList names;
+        for (int i = 0; i < picker.monthList()->count(); ++i)
+            names << picker.monthList()->itemText(i);
+        QCOMPARE(names, QStringList({"January", "February", "March", "April", "May", "June", "July", "August",
+                                     "September", "October", "November", "December"}));
+    }
+
     void startsOnTodayWithTheFixedLists()
     {
         m_clock.set(QDate(2011, 6, 15));

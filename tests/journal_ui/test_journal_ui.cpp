@@ -209,7 +209,7 @@ void TestJournalUi::cleanup()
 void TestJournalUi::autoReading(int listPosition, bool rboo)
 {
     setChoices(listPosition, false, false, rboo, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     QVERIFY(existingFrmMDI() && existingFrmMDI()->isVisible());
 }
 

@@ -18,15 +18,16 @@ namespace {
 
 const QString kText = QStringLiteral("Visit\nhttp://forum.example.org today, or www.example.com.\nplain words");
 
-// A point over the middle of character `pos` of the box.
-QPoint pointAt(QTextEdit* box, int pos)
+// A point over character `pos` of the box, `across` of its width from its left
+// edge (0.5: the middle).
+QPoint pointAt(QTextEdit* box, qsizetype pos, double across = 0.5)
 {
     QTextCursor c(box->document());
-    c.setPosition(pos);
+    c.setPosition(static_cast<int>(pos));
     const QRect left = box->cursorRect(c);
-    c.setPosition(pos + 1);
+    c.setPosition(static_cast<int>(pos) + 1);
     const QRect right = box->cursorRect(c);
-    return QPoint((left.x() + right.x()) / 2, left.center().y());
+    return QPoint(left.x() + qRound(across * (right.x() - left.x())), left.center().y());
 }
 
 } // namespace
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(widgets::IsUrlDetectOn());
         QCOMPARE(widgets::MarkedLinks().size(), 2);
         QWidget* viewport = m_box->viewport();
-        const int link = kText.indexOf(QStringLiteral("forum"));
+        const qsizetype link = kText.indexOf(QStringLiteral("forum"));
         const QPoint onLink = pointAt(m_box.get(), link);
         const QPoint onLastChar = pointAt(m_box.get(), kText.indexOf(QStringLiteral(".org")) + 3);
         const QPoint onPlain = pointAt(m_box.get(), kText.indexOf(QStringLiteral("words")));
@@ -116,6 +117,39 @@ private slots:
         const QPoint onWww = pointAt(m_box.get(), kText.indexOf(QStringLiteral("www")) + 2);
         QTest::mousePress(viewport, Qt::LeftButton, {}, onWww);
         QCOMPARE(m_dialogs.openedUrls.last(), QUrl(QStringLiteral("http://www.example.com")));
+    }
+
+    // A press on the right half of a character lies nearer the caret position
+    // behind it; the character under the pointer is what counts, on both
+    // edges of a link.
+    void pressOnEitherHalfOfACharacter_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("first link character, left quarter") << "h" << 0.25 << true;
+        QTest::newRow("first link character, right quarter") << "h" << 0.75 << true;
+        QTest::newRow("space before the link, right quarter") << "before" << 0.75 << false;
+        QTest::newRow("last link character, right quarter") << "e" << 0.75 << true;
+        QTest::newRow("space after the link, left quarter") << "after" << 0.25 << false;
+    }
+    void pressOnEitherHalfOfACharacter()
+    {
+        QFETCH(QString, character);
+        QFETCH(double, across);
+        QFETCH(bool, opens);
+        const QString text = QStringLiteral("see http://a.example now");
+        const qsizetype link = text.indexOf(QStringLiteral("http"));
+        const qsizetype end = text.indexOf(QStringLiteral(" now"));
+        const qsizetype pos = character == u"h" ? link : character == u"e" ? end - 1 : character == u"before" ? link - 1 : end;
+        QFont large = m_box->font();
+        large.setPointSize(20);
+        m_box->setFont(large);
+        m_box->setLineWrapMode(QTextEdit::NoWrap);
+        m_box->setPlainText(text);
+        widgets::EnableUrlDetect(m_box.get(), nullptr);
+        QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, pointAt(m_box.get(), pos, across));
+        QCOMPARE(m_dialogs.openedUrls.size(), opens ? 1 : 0);
     }
 
     void marksFollowTheText()

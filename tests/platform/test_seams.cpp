@@ -2,11 +2,31 @@
 #include "platform/Dialogs.h"
 #include "platform/Seams.h"
 
+#include <QCloseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kestrune::platform;
+
+namespace {
+
+// A window whose close runs EndApplication, as every way out of the program
+// does: ending the program closes it, and its close asks to end again.
+class EndingWindow : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        event->accept();
+        EndApplication();
+    }
+};
+
+} // namespace
 
 class TestSeams : public QObject {
     Q_OBJECT
@@ -25,6 +45,31 @@ private slots:
         QFile::remove(m_dir.filePath(QStringLiteral("settings.ini")));
         setDialogs(nullptr);
         resetSeams();
+    }
+
+    // Closing the windows from inside EndApplication calls it again; the
+    // program still ends once: every window closes once, the event loop is
+    // left once.
+    void endApplicationRunsOnce()
+    {
+        int quits = 0;
+        resetEnding();
+        setQuitHook([&quits] { ++quits; });
+        EndingWindow first;
+        EndingWindow second;
+        first.show();
+        second.show();
+
+        first.close();
+        QVERIFY(isEnding());
+        QCOMPARE(first.closes, 1);
+        QCOMPARE(second.closes, 1);
+        QCOMPARE(quits, 1);
+
+        EndApplication();
+        QCOMPARE(quits, 1);
+        setQuitHook({});
+        resetEnding();
     }
 
     void randomStaysInUnitInterval()

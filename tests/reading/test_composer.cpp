@@ -177,7 +177,7 @@ private slots:
 
         const QStringList bold = texts(sink.boldSpans());
         QCOMPARE(bold.size(), 10 * 2 + 1);
-        for (int p = 0; p < 10; ++p)
+        for (qsizetype p = 0; p < 10; ++p)
             QCOMPARE(bold[2 * p], celtic->titles[p]);
         QCOMPARE(bold[1], CRLF + QStringLiteral("Death - Reversed"));
         QCOMPARE(bold[3], CRLF + CRLF + QStringLiteral("The Hermit"));

@@ -249,7 +249,7 @@ private slots:
         platform::MersenneRandom source(99);
         platform::setRandom(&source);
         qsizetype reversed = 0;
-        int cards = 0;
+        qsizetype cards = 0;
         for (int round = 0; round < 2000; ++round) {
             Reading r = readingOf(10, QStringLiteral("Celtic Cross"), false, false, true);
             DrawSpread(r);
@@ -264,7 +264,7 @@ private slots:
             reversed += r.ReversedCards.size();
             cards += 9;
         }
-        const double share = double(reversed) / cards;
+        const double share = double(reversed) / double(cards);
         QVERIFY2(share > 0.47 && share < 0.53, qPrintable(QString::number(share)));
     }
 

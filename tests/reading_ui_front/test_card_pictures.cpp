@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "reading_ui/CardPicturesDialog.h"
 #include "reading_ui/FrmFront.h"
+#include "tests/support/Controls.h"
 #include "tests/tutor_test/TutorFixture.h"
 #include "tutor/PictureEntry.h"
 #include "tutor/Recordset.h"
@@ -42,11 +43,7 @@ bool writePicture(const QString& path, QSize size, QColor colour)
     return image.save(path);
 }
 
-template <typename T>
-T* child(QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
+using testing::child;
 
 } // namespace
 

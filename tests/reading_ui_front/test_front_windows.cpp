@@ -15,9 +15,12 @@
 #include "reading_ui/FrmManual.h"
 #include "reading_ui/FrmOpen.h"
 #include "reading_ui/FrmTarot.h"
+#include "reading_ui/HandOver.h"
 #include "reading_ui/KeyFilter.h"
 #include "spreads/Spreads.h"
 #include "widgets/AboutBox.h"
+
+#include "tests/support/Controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -56,16 +60,12 @@ QColor pictureColour(QLabel* label)
     return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-template <typename T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
+using testing::child;
 
-QAction* action(QWidget* window, const char* name) { return child<QAction>(window, name); }
+QAction* action(QWidget* window, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return child<QAction>(window, name, file, line);
+}
 
 // Types one character the way the keyboard delivers it.
 void typeChar(QWidget* w, QChar c)
@@ -115,6 +115,7 @@ private slots:
     void pastedTextPassesUnfiltered();
 
     void querentWindowStartsWithDefaults();
+    void monthNamesAreEnglishInAnyLocale();
     void nextStoresTheDetailsAndHandsOver_data();
     void nextStoresTheDetailsAndHandsOver();
     void resetClearsTheBoxesButKeepsTheStoredDetails();
@@ -145,9 +146,12 @@ private slots:
     void windowBordersFollowTheDesign();
 
     void readingRoundTripStartsFresh();
+    void helpMenusKeepTheirWindowsCaptions_data();
+    void helpMenusKeepTheirWindowsCaptions();
     void helpMenusOpenTheirPages_data();
     void helpMenusOpenTheirPages();
     void aboutBoxShowsTitleVersionAndLink();
+    void missingControlFailsTheTest();
 
 private:
     void makeFolders(bool pic, bool cards);
@@ -187,7 +191,7 @@ void TestFrontWindows::init()
     m_quits = 0;
     platform::setQuitHook([this] { ++m_quits; });
     m_tutorOpens.clear();
-    platform::navigation().showStartWindow = [] { frmOpen()->show(); };
+    platform::navigation().showStartWindow = showStartWindow;
     platform::navigation().openTutor = [this](const QStringList& arguments) { m_tutorOpens.append(arguments); };
     reading::querentDetails() = reading::QuerentDetails();
     reading::readingOptions() = reading::ReadingOptions();
@@ -434,7 +438,7 @@ void TestFrontWindows::keyFilterTable()
     FrmFront* front = openQuerentWindow();
     QVERIFY(front);
     QApplication::clipboard()->setText(QStringLiteral("123"));
-    auto* edit = front->findChild<QLineEdit*>(box);
+    auto* edit = child<QLineEdit>(front, box);
     QVERIFY(edit);
     QStringList textsWhenRefused;
     m_dialogs.onMessage = [&](const platform::ShownMessage&) { textsWhenRefused << edit->text(); };
@@ -649,9 +653,9 @@ void TestFrontWindows::querentWaysOut()
     if (how == QLatin1String("close"))
         front->close();
     else if (how.startsWith(QLatin1String("mnu")))
-        front->findChild<QAction*>(how)->trigger();
+        child<QAction>(front, how)->trigger();
     else
-        front->findChild<QPushButton*>(how)->click();
+        child<QPushButton>(front, how)->click();
     QVERIFY(!existingFrmFront());
     QCOMPARE(m_quits, ends ? 1 : 0);
     if (ends) {
@@ -831,9 +835,9 @@ void TestFrontWindows::spreadWaysOut()
     if (how == QLatin1String("close"))
         tarot->close();
     else if (how.startsWith(QLatin1String("mnu")))
-        tarot->findChild<QAction*>(how)->trigger();
+        child<QAction>(tarot, how)->trigger();
     else
-        tarot->findChild<QPushButton*>(how)->click();
+        child<QPushButton>(tarot, how)->click();
     QVERIFY(!existingFrmTarot());
     QCOMPARE(m_quits, ends ? 1 : 0);
     if (ends) {
@@ -1211,6 +1215,58 @@ void TestFrontWindows::readingRoundTripStartsFresh()
     QCOMPARE(m_quits, 1);
 }
 
+// Each window's Help menu as its user sees it: the menu's caption and name,
+// then every entry ("name=caption", separators as "-name").
+void TestFrontWindows::helpMenusKeepTheirWindowsCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList table = {"&Help",
+                               "mnuHelp",
+                               "mnuOnline=&Online Help",
+                               "mnuVisit=&Visit Us Online",
+                               "-mnuHelpSep1",
+                               "mnuUpdate=Check for Software &Update",
+                               "-mnuHelpSep2",
+                               "mnuAbout=&About Software"};
+    QTest::newRow("querent") << "frmFront"
+                             << QStringList{"Help",
+                                            "mnuelp",
+                                            "mnuHelp=Onine &Help",
+                                            "mnuOnline=Visit Us &Online",
+                                            "-",
+                                            "mnuupdate=Check For Software Update",
+                                            "-",
+                                            "mnuSoftware=About &Software"};
+    QTest::newRow("spread") << "frmTarot"
+                            << QStringList{"&Help",
+                                           "mnuHelp",
+                                           "mnuOnline=&Online Help",
+                                           "mnuVisit=&Visit Us Online",
+                                           "-",
+                                           "mnuUpdate=Check for Software &Update",
+                                           "-",
+                                           "mnuSoftware=&About Software"};
+    QTest::newRow("result frame") << "frmMDI" << table;
+    QTest::newRow("manual") << "frmManual" << table;
+}
+
+void TestFrontWindows::helpMenusKeepTheirWindowsCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, menu);
+    auto* w = qobject_cast<QMainWindow*>(openWindow(window));
+    QVERIFY(w);
+    const QList<QAction*> bar = w->menuBar()->actions();
+    QVERIFY(bar.size() >= 2);
+    QMenu* help = bar.at(1)->menu();
+    QVERIFY(help);
+    QStringList shown{help->title(), help->objectName()};
+    for (QAction* a : help->actions())
+        shown << (a->isSeparator() ? QStringLiteral("-") + a->objectName() : a->objectName() + u'=' + a->text());
+    QCOMPARE(shown, menu);
+}
+
 void TestFrontWindows::helpMenusOpenTheirPages_data()
 {
     QTest::addColumn<QString>("window");
@@ -1232,7 +1288,7 @@ void TestFrontWindows::helpMenusOpenTheirPages()
     QWidget* w = window == QLatin1String("front") ? static_cast<QWidget*>(openQuerentWindow())
                                                    : static_cast<QWidget*>(openSpreadWindow());
     QVERIFY(w);
-    w->findChild<QAction*>(entry)->trigger();
+    child<QAction>(w, entry)->trigger();
     QCOMPARE(m_dialogs.openedUrls, QList<QUrl>{QUrl(page)});
     QVERIFY(w->isVisible());
 }
@@ -1252,6 +1308,33 @@ void TestFrontWindows::aboutBoxShowsTitleVersionAndLink()
     child<QPushButton>(box.get(), "cmdOK")->click();
     QCOMPARE(box->result(), int(QDialog::Accepted));
     QVERIFY(!box->isVisible());
+}
+
+// The tests' control look-up reports a missing control as a failure naming
+// it, and the test goes on safely to its next check.
+void TestFrontWindows::monthNamesAreEnglishInAnyLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FrmFront* front = openQuerentWindow();
+    QLocale::setDefault(before);
+    QVERIFY(front);
+    auto* month = child<QComboBox>(front, "cmbMonth");
+    QStringList names;
+    for (int i = 0; i < month->count(); ++i)
+        names << month->itemText(i);
+    QCOMPARE(names, QStringList({"January", "February", "March", "April", "May", "June", "July", "August",
+                                 "September", "October", "November", "December"}));
+}
+
+void TestFrontWindows::missingControlFailsTheTest()
+{
+    FrmOpen* open = frmOpen();
+    QEXPECT_FAIL("", "no such control on the start window", Continue);
+    QPushButton* missing = child<QPushButton>(open, "cmdMissing");
+    QVERIFY(missing);
+    QVERIFY(missing->objectName().isEmpty());
+    QCOMPARE(child<QPushButton>(open, "cmdReading")->text(), QStringLiteral("Tarot Reading"));
 }
 
 QTEST_MAIN(TestFrontWindows)

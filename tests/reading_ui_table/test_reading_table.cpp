@@ -21,6 +21,8 @@
 #include "userdeck/UserDeck.h"
 #include "widgets/LinkDetect.h"
 
+#include "tests/support/Controls.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
@@ -154,6 +156,7 @@ private slots:
     void ownPicturesAreFittedAndTurnedLikeBuiltInOnes();
     void manualReadingOnlyEmptiesTheTable();
     void secondLoadDuringTheDrawIsIgnored();
+    void tableBuiltElsewhereIsNotTheReadingsTable();
     void closingWhileLayingOutAbandonsTheReading_data();
     void closingWhileLayingOutAbandonsTheReading();
 
@@ -165,6 +168,8 @@ private slots:
     void manualOffersBacksByOptions();
     void manualPicksShowGuidanceAndDeal_data();
     void manualPicksShowGuidanceAndDeal();
+    void manualPickNeedsALeftReleaseOnTheBack_data();
+    void manualPickNeedsALeftReleaseOnTheBack();
     void manualPicksDuringTheDealAreIgnored();
     void manualBackReturnsToQuerentWindow();
     void manualFrameClosedDuringDealStopsIt();
@@ -265,7 +270,7 @@ void TestReadingTable::variantLaysOutTheSpread()
     setChoices(listPosition, lboo, hboo, rboo, false);
     const int n = reading::readingOptions().no;
 
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     FrmAuto* table = existingFrmAuto();
     FrmMDI* frame = existingFrmMDI();
     QVERIFY(table && frame);
@@ -328,7 +333,7 @@ void TestReadingTable::variantLaysOutTheSpread()
 void TestReadingTable::bothRestrictionsDrawNothing()
 {
     setChoices(3, true, true, false, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     FrmAuto* table = existingFrmAuto();
     QVERIFY(reading::currentReading().DrawnCards.isEmpty());
     for (int i = 0; i < FrmAuto::kBoxCount; ++i)
@@ -345,7 +350,7 @@ void TestReadingTable::reversedCardsAreShownUpsideDown()
     platform::ScriptedRandom scripted({0.0f, 0.5f, 0.999f, 0.9f, 0.1f, 0.7f});
     platform::setRandom(&scripted);
     setChoices(3, false, false, true, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     const reading::Reading& r = reading::currentReading();
     QCOMPARE(r.DrawnCards, QList<int>({0, 39, 77}));
     QCOMPARE(r.ReversedCards, QList<int>({0, 77}));
@@ -363,6 +368,7 @@ void TestReadingTable::crossingCardLiesOnItsSideAndIsNeverReversed()
     // Celtic Cross with reversal: every reversal value says "reversed", the
     // crossing card's included.
     std::vector<float> values;
+    values.reserve(20);
     for (int i = 0; i < 10; ++i)
         values.push_back(float(i) / 10.0f + 0.01f);
     for (int i = 0; i < 10; ++i)
@@ -370,7 +376,7 @@ void TestReadingTable::crossingCardLiesOnItsSideAndIsNeverReversed()
     platform::ScriptedRandom scripted(values);
     platform::setRandom(&scripted);
     setChoices(0, false, false, true, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     const reading::Reading& r = reading::currentReading();
     QCOMPARE(r.DrawnCards.size(), 10);
     QCOMPARE(r.ReversedCards.size(), 9);
@@ -407,7 +413,7 @@ void TestReadingTable::ownPicturesAreFittedAndTurnedLikeBuiltInOnes()
     platform::ScriptedRandom scripted({0.0f, 0.5f, 0.999f, 0.9f, 0.1f, 0.7f});
     platform::setRandom(&scripted);
     setChoices(3, false, false, true, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     QCOMPARE(reading::currentReading().DrawnCards, QList<int>({0, 39, 77}));
     FrmAuto* table = existingFrmAuto();
     QCOMPARE(table->p(0)->pixmap().size(), userdeck::kCardBoxSize);
@@ -427,7 +433,7 @@ void TestReadingTable::missingPictureLeavesItsBoxEmpty()
     platform::ScriptedRandom scripted({0.0f, 0.5f, 0.999f, 0.9f, 0.9f, 0.9f});
     platform::setRandom(&scripted);
     setChoices(3, false, false, true, false);
-    const bool shown = ShowReadingTable();
+    const bool shown = showReadingTable();
     QVERIFY(QFile::rename(missing + QStringLiteral(".away"), missing));
     QVERIFY(shown);
     FrmAuto* table = existingFrmAuto();
@@ -452,6 +458,22 @@ void TestReadingTable::manualReadingOnlyEmptiesTheTable()
     QVERIFY(!text.contains(kClosing));
 }
 
+// A table built off screen (to picture a kept reading) leaves the reading's
+// own table in place, while it lives and after it is gone.
+void TestReadingTable::tableBuiltElsewhereIsNotTheReadingsTable()
+{
+    setChoices(3, false, false, false, false);
+    QVERIFY(showReadingTable());
+    QPointer<FrmAuto> live(existingFrmAuto());
+    QVERIFY(live);
+    {
+        FrmAuto offscreen;
+        QCOMPARE(existingFrmAuto(), live.data());
+        QCOMPARE(frmAuto(), live.data());
+    }
+    QCOMPARE(existingFrmAuto(), live.data());
+}
+
 void TestReadingTable::secondLoadDuringTheDrawIsIgnored()
 {
     setChoices(0, false, false, false, false);
@@ -464,10 +486,10 @@ void TestReadingTable::secondLoadDuringTheDrawIsIgnored()
             if (again)
                 again->Form_Load();
             nestedTables += again == existingFrmAuto() ? 1 : 0;
-            ShowReadingTable();
+            showReadingTable();
         }
     });
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     QVERIFY(pumps >= 10);
     QCOMPARE(nestedTables, 1);
     const reading::Reading& r = reading::currentReading();
@@ -510,7 +532,7 @@ void TestReadingTable::closingWhileLayingOutAbandonsTheReading()
         // Worst case: the windows are deleted at once, under the layout's feet.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
-    QVERIFY(!ShowReadingTable());
+    QVERIFY(!showReadingTable());
     QVERIFY(pumps >= closeAtPump);
     flushDeletes();
     QVERIFY(!existingFrmMDI());
@@ -556,14 +578,12 @@ void TestReadingTable::frameShowsQuerentAndFollowsResizeRule()
 
     QStringList menus;
     for (const char* name : {"mnuStart", "mnuExit", "mnuOnline", "mnuVisit", "mnuUpdate", "mnuAbout"}) {
-        auto* action = frame->findChild<QAction*>(QString::fromLatin1(name));
-        QVERIFY2(action, name);
-        menus << action->text();
+        menus << testing::child<QAction>(frame, name)->text();
     }
     QCOMPARE(menus, QStringList({QStringLiteral("&Start Again"), QStringLiteral("E&xit"),
                                  QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                                  QStringLiteral("Check for Software &Update"), QStringLiteral("&About Software")}));
-    frame->findChild<QAction*>(QStringLiteral("mnuOnline"))->trigger();
+    testing::child<QAction>(frame, "mnuOnline")->trigger();
     QCOMPARE(m_dialogs.openedUrls.size(), 1);
 }
 
@@ -575,7 +595,7 @@ void TestReadingTable::frameStartAgainAndExit()
         reading::querentDetails().strName = name;
         frmMDI();
         setChoices(1, false, false, false, false);
-        QVERIFY(ShowReadingTable());
+        QVERIFY(showReadingTable());
         FrmMDI* frame = existingFrmMDI();
         QCOMPARE(frame->txtName()->text(), name);
         QCOMPARE(resultText().count(kClosing), 1);
@@ -585,7 +605,7 @@ void TestReadingTable::frameStartAgainAndExit()
         for (const widgets::LinkRange& l : widgets::MarkedLinks())
             links << resultText().mid(l.start, l.length);
         QCOMPARE(links, QStringList(2, appinfo::forumAddress()));
-        frame->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+        testing::child<QAction>(frame, "mnuStart")->trigger();
         flushDeletes();
         QVERIFY(!widgets::IsUrlDetectOn());
         QVERIFY(!existingFrmMDI());
@@ -609,7 +629,7 @@ void TestReadingTable::frameMadeEarlierShowsTheCurrentQuerent()
     reading::querentDetails().strName = QStringLiteral("After");
     QCOMPARE(frmMDI()->txtName()->text(), QStringLiteral("Before"));
     setChoices(2, false, false, false, false);
-    QVERIFY(ShowReadingTable());
+    QVERIFY(showReadingTable());
     QCOMPARE(existingFrmMDI()->txtName()->text(), QStringLiteral("After"));
 }
 
@@ -724,6 +744,38 @@ void TestReadingTable::manualPicksShowGuidanceAndDeal()
     QCOMPARE(frame->rtbDisp1()->textCursor().position(), 0);
 }
 
+// A pick is a press and a release of the left button on the back; the user
+// backs out of a pick by moving off the back before letting go.
+void TestReadingTable::manualPickNeedsALeftReleaseOnTheBack_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPointF>("release"); // as a fraction of the back's size
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("left, middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << true;
+    QTest::newRow("left, last pixel") << int(Qt::LeftButton) << QPointF(0.99, 0.99) << true;
+    QTest::newRow("left, just right of it") << int(Qt::LeftButton) << QPointF(1.0, 0.5) << false;
+    QTest::newRow("left, below it") << int(Qt::LeftButton) << QPointF(0.5, 1.5) << false;
+    QTest::newRow("left, above it") << int(Qt::LeftButton) << QPointF(0.5, -0.2) << false;
+    QTest::newRow("right, middle") << int(Qt::RightButton) << QPointF(0.5, 0.5) << false;
+}
+
+void TestReadingTable::manualPickNeedsALeftReleaseOnTheBack()
+{
+    QFETCH(int, button);
+    QFETCH(QPointF, release);
+    QFETCH(bool, picked);
+    setChoices(3, false, false, false, true);
+    FrmManual* manual = frmManual();
+    manual->show();
+    QLabel* back = manual->p(5);
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+    const QPoint at(int(release.x() * back->width()), int(release.y() * back->height()));
+    QTest::mousePress(back, mouseButton, {}, back->rect().center());
+    QTest::mouseRelease(back, mouseButton, {}, at);
+    QCOMPARE(manual->pickCount(), picked ? 1 : 0);
+    QCOMPARE(back->isHidden(), picked);
+}
+
 void TestReadingTable::manualPicksDuringTheDealAreIgnored()
 {
     setChoices(2, false, false, true, true);
@@ -762,7 +814,7 @@ void TestReadingTable::manualBackReturnsToQuerentWindow()
     manual->show();
     manual->p_Click(5);
     manual->p_Click(6);
-    manual->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
+    testing::child<QPushButton>(manual, "cmdBack")->click();
     flushDeletes();
     QVERIFY(!existingFrmManual());
     QVERIFY(existingFrmFront() && existingFrmFront()->isVisible());

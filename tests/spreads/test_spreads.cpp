@@ -66,6 +66,37 @@ private slots:
         QCOMPARE(byName->PreviewPicturePath(), QStringLiteral("/opt/k/pic/c%1.jpg").arg(listPosition));
     }
 
+    // The count picks the spread; only the five-card spreads need the name.
+    void spreadForDraw_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("listPosition");
+        QTest::newRow("ten, any name") << 10 << "One Card" << 0;
+        QTest::newRow("one") << 1 << "One Card" << 1;
+        QTest::newRow("two, reset name") << 2 << "-1" << 2;
+        QTest::newRow("three") << 3 << "Three Cards" << 3;
+        QTest::newRow("line") << 5 << "The Line Spread" << 4;
+        QTest::newRow("wheel") << 5 << "Wystran Wheel Spread(Tasmerin)" << 5;
+        QTest::newRow("five, name in other case") << 5 << "the line spread" << -1;
+        QTest::newRow("five, other spread's name") << 5 << "Celtic Cross" << -1;
+        QTest::newRow("seven") << 7 << "Seven Card Chakra Layout" << 6;
+        QTest::newRow("eight") << 8 << QString() << 7;
+        QTest::newRow("no spread of four") << 4 << "Celtic Cross" << -1;
+        QTest::newRow("reset record") << -1 << "-1" << -1;
+    }
+
+    void spreadForDraw()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, name);
+        QFETCH(int, listPosition);
+        const Spread* spread = SpreadForDraw(count, name);
+        QCOMPARE(spread ? spread->listPosition : -1, listPosition);
+        if (spread)
+            QCOMPARE(spread->cardCount, count);
+    }
+
     void findIsExactAndCaseSensitive()
     {
         QVERIFY(FindSpread(QStringLiteral("One Card")));

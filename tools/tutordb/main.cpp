@@ -9,6 +9,7 @@
 
 #include "tools/tutordb/EditMode.h"
 #include "tools/tutordb/TutorContent.h"
+#include "tutor/DatabaseKey.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 namespace {
 
 // The password the tutor opens its database with.
-const QByteArray kPassword = QByteArrayLiteral("Xq7Lm2Rt9Vb4Kd8Wp3");
+const QByteArray kPassword(kestrune::tutor::kTutorDatabasePassword);
 
 int fail(const QString& message)
 {

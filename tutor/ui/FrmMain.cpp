@@ -14,8 +14,7 @@
 #include "platform/Geometry.h"
 #include "platform/Icons.h"
 #include "platform/Seams.h"
-#include "widgets/AboutBox.h"
-#include "widgets/WebLinks.h"
+#include "widgets/HelpMenu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,6 +53,17 @@ void centreBeforeShowing(QWidget* window)
     window->move(frame.topLeft());
 }
 
+// The tutor window's Help menu.
+constexpr widgets::HelpEntry kHelpEntries[] = {
+    {widgets::HelpCommand::OnlineHelp, "mnuOnline", "&Online Help"},
+    {widgets::HelpCommand::HomePage, "mnuVisit", "&Visit Us Online"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::DownloadPage, "mnuUpdate", "Check for Software &Update"},
+    {widgets::HelpCommand::Separator, nullptr, nullptr},
+    {widgets::HelpCommand::About, "mnuAbout", "&About Software"},
+};
+constexpr widgets::HelpMenuDesign kHelpMenu {"&Help", "mnuHelp", "mnuHelpAction", kHelpEntries};
+
 } // namespace
 
 // ============================================================================
@@ -64,7 +74,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), m_study(tutor::CardReco
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Kestrune v1.55"));
+    setWindowTitle(appinfo::caption());
     setWindowIcon(platform::programIcon());
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -101,15 +111,7 @@ void FrmMain::buildMenus()
     mnuFile->addSeparator();
     QAction* mnuExit1 = addAction(mnuFile, "mnuExit1", QStringLiteral("&Exit"));
 
-    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelpAction"));
-    QAction* mnuOnline = addAction(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"));
-    QAction* mnuVisit = addAction(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"));
-    mnuHelp->addSeparator();
-    QAction* mnuUpdate = addAction(mnuHelp, "mnuUpdate", QStringLiteral("Check for Software &Update"));
-    mnuHelp->addSeparator();
-    QAction* mnuAbout = addAction(mnuHelp, "mnuAbout", QStringLiteral("&About Software"));
+    widgets::addHelpMenu(bar, this, kHelpMenu);
 
     // The tray icon's menu; not part of the menu bar.
     mnuPopUp = new QMenu(this);
@@ -123,10 +125,6 @@ void FrmMain::buildMenus()
     connect(mnuBack, &QAction::triggered, this, &FrmMain::goBack);
     connect(mnuExit1, &QAction::triggered, this, &FrmMain::endProgram);
     connect(mnuExit, &QAction::triggered, this, &FrmMain::endProgram);
-    connect(mnuOnline, &QAction::triggered, this, [] { widgets::openOnlineHelp(); });
-    connect(mnuVisit, &QAction::triggered, this, [] { widgets::openHomePage(); });
-    connect(mnuUpdate, &QAction::triggered, this, [] { widgets::openDownloadPage(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { widgets::showAboutBox(this); });
 }
 
 void FrmMain::connectControls()

@@ -1,4 +1,4 @@
-#include "widgets/TextCursorSink.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include "reading/Composer.h"
 #include "reading/RecordingSink.h"
@@ -10,7 +10,7 @@
 
 using namespace kestrune;
 using namespace kestrune::reading;
-using widgets::TextCursorSink;
+using reading_ui::TextCursorSink;
 
 namespace {
 
@@ -88,7 +88,7 @@ private slots:
         compose(sink, reading);
 
         QCOMPARE(doc.toPlainText(), recording.textWithNewlines());
-        QCOMPARE(TextCursorSink::ComposedText(doc), recording.text());
+        QCOMPARE(TextCursorSink::composedText(doc), recording.text());
         QCOMPARE(doc.blockCount(), recording.paragraphs().size());
 
         const QList<int> expected = recordedFlags(recording);

@@ -1,4 +1,4 @@
-#include "widgets/TextCursorSink.h"
+#include "reading_ui/TextCursorSink.h"
 
 #include "reading/Composer.h"
 
@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace kestrune::widgets {
+namespace kestrune::reading_ui {
 
 TextCursorSink::TextCursorSink(QTextEdit* edit) : m_edit(edit)
 {
@@ -114,11 +114,11 @@ void TextCursorSink::markRules(QTextCursor& cursor, int from)
     }
 }
 
-QString TextCursorSink::ComposedText(const QTextDocument& document)
+QString TextCursorSink::composedText(const QTextDocument& document)
 {
     QString text = document.toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
 
-} // namespace kestrune::widgets
+} // namespace kestrune::reading_ui

@@ -7,7 +7,7 @@
 // Line breaks: the composer writes CR LF. QTextCursor::insertText turns each
 // CR LF pair into one paragraph break (a QTextBlock boundary), so the document
 // holds one block per line the composer wrote, and QTextDocument::toPlainText()
-// reads each break back as a single "\n". ComposedText() gives the text with
+// reads each break back as a single "\n". composedText() gives the text with
 // every such break written as CR LF again, which equals what the composer
 // inserted. A block started by a break takes the alignment of the block it was
 // typed in, so centre()/left() reach the lines inserted after them.
@@ -25,7 +25,7 @@
 class QTextDocument;
 class QTextEdit;
 
-namespace kestrune::widgets {
+namespace kestrune::reading_ui {
 
 class TextCursorSink : public reading::RichTextSink {
 public:
@@ -48,7 +48,7 @@ public:
     QTextCursor cursor() const;
 
     // The document's text with each paragraph break as CR LF.
-    static QString ComposedText(const QTextDocument& document);
+    static QString composedText(const QTextDocument& document);
 
 private:
     QTextCursor current() const;
@@ -62,4 +62,4 @@ private:
     bool m_underline = false;
 };
 
-} // namespace kestrune::widgets
+} // namespace kestrune::reading_ui
