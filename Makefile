@@ -2,10 +2,17 @@
 #   make run    install what is missing, build, generate the data, start the program
 #   make test   the same set-up, then every test headless
 #   make bench  the same set-up, then the benchmarks
+#   make install   build, then install under PREFIX (default /usr/local), staged in DESTDIR if given
+#   make package   build, then build/kestrune_<version>_<arch>.deb, checked by lintian
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Extra cmake options, e.g. CMAKE_ARGS=-DKESTRUNE_WERROR=ON (given, they are
+# applied to an existing build folder too).
+CMAKE_ARGS ?=
 
 # Debian packages the build, the tests and the data generation need.
 DEB_PACKAGES := cmake g++ make pkg-config \
@@ -18,8 +25,10 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 DEB_PACKAGES += libqt6sql6-sqlite
 DEB_PACKAGES += qt6-charts-dev libqt6opengl6-dev
 DEB_PACKAGES += poppler-utils
+# Installing and packaging: the desktop entry and metadata checks, dpkg-shlibdeps, lintian.
+DEB_PACKAGES += desktop-file-utils appstream dpkg-dev lintian
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -41,8 +50,8 @@ deps:
 	fi
 
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ] || [ -n "$(CMAKE_ARGS)" ]; then \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS); \
 	fi
 
 build: configure
@@ -61,6 +70,14 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/kestrune-bench
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# lintian fails on errors and prints its warnings and notes.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian $(BUILD_DIR)/kestrune_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(kestrune::platform::programIcon());
+    // Ties the windows to the installed desktop entry (its icon and name in the shell).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Kestrune"));
     // Every way out goes through EndApplication; a hand-over that closes one
     // window before the next is shown, or the tutor waiting in the tray, must
     // not end the program.

@@ -35,7 +35,8 @@ QImage cardPicture(int w, int h)
     return image;
 }
 
-const QImage& picture(int w, int h)
+// The benchmarks' pictures are 130 x 225 or 1200 x 2000: the width tells which.
+const QImage& picture(int w)
 {
     static const QImage small = cardPicture(130, 225);
     static const QImage large = cardPicture(1200, 2000);
@@ -64,7 +65,7 @@ QImage fastRotate(const QImage& image, double angle)
 void BM_RotateReference(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const Bitmap source = BitmapFromImage(picture(w, h));
+    const Bitmap source = BitmapFromImage(picture(w));
     for (auto _ : state) {
         auto turned = reference::RotateBitmap(source, angleOf(state), {}, 0);
         benchmark::DoNotOptimize(turned);
@@ -76,7 +77,7 @@ void BM_RotateFast(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
     kestrune::platform::setEventPump([] {});
-    const QImage& source = picture(w, h);
+    const QImage& source = picture(w);
     for (auto _ : state) {
         QImage turned = fastRotate(source, angleOf(state));
         benchmark::DoNotOptimize(turned);
@@ -87,7 +88,7 @@ void BM_RotateFast(benchmark::State& state)
 void BM_RotateQt(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const QImage& source = picture(w, h);
+    const QImage& source = picture(w);
     for (auto _ : state) {
         QImage turned = qtRotate(source, angleOf(state));
         benchmark::DoNotOptimize(turned);
@@ -100,7 +101,7 @@ void BM_RotateFastVsQt(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
     kestrune::platform::setEventPump([] {});
-    const QImage& source = picture(w, h);
+    const QImage& source = picture(w);
     using Clock = std::chrono::steady_clock;
     double fastSeconds = 0, qtSeconds = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 namespace kestrune::imaging {
@@ -11,22 +12,6 @@ namespace kestrune::imaging {
 namespace {
 
 QString g_tempFolder; // ends with the separator once filled
-
-// Removes the temporary file when the decoding is over, however it ended.
-class FileRemover {
-public:
-    explicit FileRemover(QString path) : m_path(std::move(path)) {}
-    ~FileRemover()
-    {
-        if (!m_path.isEmpty())
-            QFile::remove(m_path);
-    }
-    FileRemover(const FileRemover&) = delete;
-    FileRemover& operator=(const FileRemover&) = delete;
-
-private:
-    QString m_path;
-};
 
 } // namespace
 
@@ -47,7 +32,7 @@ QString GetTempFileWithPrefix(const QString& prefix)
     file.setAutoRemove(false);
     if (!file.open())
         return {};
-    const QString path = file.fileName();
+    QString path = file.fileName();
     file.close();
     return path;
 }
@@ -58,7 +43,8 @@ bool LoadPictureFromField(QImage& target, const QByteArray& stored)
     const QString path = GetTempFileWithPrefix(QStringLiteral("TMP"));
     if (path.isEmpty())
         return false;
-    const FileRemover remover(path);
+    // The temporary file goes when the decoding is over, however it ended.
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
 
     {
         QFile file(path);
@@ -115,8 +101,7 @@ QImage TurnPictureHalf(const QImage& source, QSize boxSize, QColor background)
     }
 
     // Second pass: what the box shows, mirrored left to right.
-    const QImage second = first.mirrored(true, false);
-    return second;
+    return first.mirrored(true, false);
 }
 
 } // namespace kestrune::imaging

@@ -23,7 +23,6 @@
 #include <QRgb>
 #include <QtGlobal>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -91,6 +90,9 @@ Bitmap BitmapFromImage(const QImage& image);
 QImage ImageFromBitmap(const Bitmap& bitmap);
 // A null image is a picture of type None; any other image is a bitmap picture.
 Picture PictureFromImage(const QImage& image);
+// The image as an opaque QImage::Format_RGB32 image, transparency flattened
+// onto black (an RGB32 image is returned as it is, sharing its pixels).
+QImage OpaqueRgb32(const QImage& image);
 
 // ---- Progress --------------------------------------------------------------
 
@@ -153,43 +155,5 @@ std::optional<Bitmap> DistortToNewBitmap(const Bitmap& source, std::vector<doubl
 // the callback, or a rotation already running.
 bool DistortBitmap(const Bitmap& source, Bitmap& destination, const std::vector<double>& X,
                    const std::vector<double>& Y, const ProgressCallback& callback);
-
-// ---- Geometry helpers ------------------------------------------------------
-
-struct PointD {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-// The destination position of every source pixel corner (j, k), 0 <= j <= W,
-// 0 <= k <= H, stored at j + k * (W + 1). False for a degenerate quadrilateral.
-bool BuildGrid(int W, int H, const std::vector<double>& X, const std::vector<double>& Y,
-               std::vector<PointD>& grid);
-
-// The area of the convex quadrilateral `quad` (already translated so that the
-// destination pixel is the unit square [0,1] x [0,1]) that lies in the unit
-// square. Uses the shared clipping storage.
-double CoverageArea(const std::array<PointD, 4>& quad);
-
-// Whether p lies in (or on the boundary of) the convex quadrilateral `quad`.
-bool PointInQuad(const std::array<PointD, 4>& quad, PointD p);
-
-// Orders collected polygon points as vectors from the first one so that
-// consecutive vectors turn the same way; vectors of length zero (a point
-// collected twice) are left out, as they carry no area.
-std::vector<PointD> OrderPolygon(const std::vector<PointD>& points);
-
-// Half the absolute sum of the cross products of consecutive ordered vectors.
-double PolygonArea(const std::vector<PointD>& ordered);
-
-// Cosine of an angle in degrees, exact for 0, 30, ..., 360.
-double CosDeg(double degrees);
-
-// Floor and ceiling that snap values within 1e-9 of a whole number onto it.
-qint32 FloorSnap(double x);
-qint32 CeilSnap(double x);
-
-// Rounds half to even and clamps to 0..255.
-int ClampByte(double v);
 
 } // namespace kestrune::imaging

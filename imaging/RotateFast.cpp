@@ -9,7 +9,16 @@
 #include <type_traits>
 #include <vector>
 
+// The 128-bit SSE code and the 256-bit AVX2 code (chosen at run time) need an
+// x86 processor; elsewhere, or with KESTRUNE_PORTABLE_ROTATION defined, the
+// same work is done by plain loops and the compiler's generic vectors, with
+// the same results.
+#if defined(__SSE2__) && !defined(KESTRUNE_PORTABLE_ROTATION)
+#define KESTRUNE_X86_VECTORS 1
 #include <immintrin.h>
+#else
+#define KESTRUNE_X86_VECTORS 0
+#endif
 
 namespace kestrune::imaging::fast {
 
@@ -48,8 +57,6 @@ void turnSideways(const SourceView& src, int turn, const DestView& dst, int l0, 
 {
     const int W = src.width;
     const int H = src.height;
-    const __m128i mask = _mm_set1_epi32(0x00ffffff);
-    const __m128i bits = _mm_set1_epi32(int(dst.fillBits));
     auto place = [&](int x, int y, quint32 p) {
         p = (p & 0x00ffffffu) | dst.fillBits;
         if (turn == 1)
@@ -57,6 +64,9 @@ void turnSideways(const SourceView& src, int turn, const DestView& dst, int l0, 
         else
             dst.row(x)[H - 1 - y] = p; // (x, y) -> (H-1-y, x)
     };
+#if KESTRUNE_X86_VECTORS
+    const __m128i mask = _mm_set1_epi32(0x00ffffff);
+    const __m128i bits = _mm_set1_epi32(int(dst.fillBits));
     const int x4 = l0 + ((l1 - l0) & ~3);
     const int y4 = H & ~3;
     for (int y = 0; y < y4; y += 4) {
@@ -85,6 +95,9 @@ void turnSideways(const SourceView& src, int turn, const DestView& dst, int l0, 
             for (int j = 0; j < 4; ++j)
                 place(x, y + j, src.data[x + (y + j) * src.stride]);
     }
+#else
+    const int y4 = 0;
+#endif
     for (int y = y4; y < H; ++y)
         for (int x = l0; x < l1; ++x)
             place(x, y, src.data[x + y * src.stride]);
@@ -97,8 +110,10 @@ bool RotateQuarter(const SourceView& src, int turn, const ProgressCallback& call
     const int W = src.width;
     const int H = src.height;
     const quint32 bits = dst.fillBits;
+#if KESTRUNE_X86_VECTORS
     const __m128i mask = _mm_set1_epi32(0x00ffffff);
     const __m128i fill = _mm_set1_epi32(int(bits));
+#endif
     // Columns are placed in blocks. The straight and half turns copy whole
     // rows, the fastest order by far (a picture of a few megapixels takes a
     // millisecond or two); the sideways turns use tiles of 64 columns (four
@@ -116,10 +131,12 @@ bool RotateQuarter(const SourceView& src, int turn, const ProgressCallback& call
                 const quint32* in = src.data + y * src.stride;
                 quint32* out = dst.row(y);
                 int x = l0;
+#if KESTRUNE_X86_VECTORS
                 for (; x + 4 <= l1; x += 4) {
                     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_and_si128(v, mask), fill));
                 }
+#endif
                 for (; x < l1; ++x)
                     out[x] = (in[x] & 0x00ffffffu) | bits;
             }
@@ -129,11 +146,13 @@ bool RotateQuarter(const SourceView& src, int turn, const ProgressCallback& call
                 const quint32* in = src.data + y * src.stride;
                 quint32* out = dst.row(H - 1 - y) + (W - 1);
                 int x = l0;
+#if KESTRUNE_X86_VECTORS
                 for (; x + 4 <= l1; x += 4) {
                     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
                     v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(out - x - 3), _mm_or_si128(_mm_and_si128(v, mask), fill));
                 }
+#endif
                 for (; x < l1; ++x)
                     out[-x] = (in[x] & 0x00ffffffu) | bits;
             }
@@ -217,6 +236,7 @@ void rowSpan(const Mapping& m, int y, int width, int& x0, int& x1)
     x1 = int(std::min(double(width), std::floor(std::min(hi, double(width))) + 1.0));
 }
 
+#if KESTRUNE_X86_VECTORS
 namespace wide {
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
@@ -225,6 +245,7 @@ namespace wide {
 #undef KESTRUNE_LANES
 #pragma GCC pop_options
 } // namespace wide
+#endif
 
 namespace narrow {
 #define KESTRUNE_LANES 4
@@ -236,8 +257,12 @@ int g_vectorChoice = -1; // -1 by the processor, 0 128-bit only, 1 256-bit where
 
 bool useWide()
 {
+#if KESTRUNE_X86_VECTORS
     static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return available && g_vectorChoice != 0;
+#else
+    return false;
+#endif
 }
 
 struct Vec2 {
@@ -324,8 +349,11 @@ bool rotateTurned(const SourceView& src, double c, double n, double x0, double y
     m.strideU = transposed ? src.stride : 1;
     m.strideV = transposed ? 1 : src.stride;
 
-    return useWide() ? wide::placeRows(m, columns, callback, dst, coverageSum)
-                     : narrow::placeRows(m, columns, callback, dst, coverageSum);
+#if KESTRUNE_X86_VECTORS
+    if (useWide())
+        return wide::placeRows(m, columns, callback, dst, coverageSum);
+#endif
+    return narrow::placeRows(m, columns, callback, dst, coverageSum);
 }
 
 } // namespace
@@ -364,7 +392,5 @@ bool RotateGeneral(const SourceView& src, double c, double n, const double X[4],
 }
 
 void UseWideVectors(bool allowed) { g_vectorChoice = allowed ? 1 : 0; }
-
-bool WideVectorsInUse() { return useWide(); }
 
 } // namespace kestrune::imaging::fast

@@ -65,6 +65,5 @@ bool RotateGeneral(const SourceView& src, double c, double n, const double X[4],
 // The general rotation uses 256-bit vectors when the processor has them; tests
 // switch them off to check the 128-bit code too.
 void UseWideVectors(bool allowed);
-bool WideVectorsInUse();
 
 } // namespace kestrune::imaging::fast

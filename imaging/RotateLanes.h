@@ -1,7 +1,8 @@
 // The general rotation's inner loops for one vector width, included by
 // RotateFast.cpp once for 256-bit vectors (compiled for AVX2 and FMA, chosen
-// at run time) and once for 128-bit ones (plain x86-64). It expects Square,
-// Mapping and rowSpan, and KESTRUNE_LANES set to 8 or 4.
+// at run time; x86 only) and once for 128-bit ones (SSE on x86, the
+// compiler's generic vectors elsewhere, as KESTRUNE_X86_VECTORS says). It
+// expects Square, Mapping and rowSpan, and KESTRUNE_LANES set to 8 or 4.
 //
 // No include guard: every inclusion defines the same names in its own
 // namespace.
@@ -19,9 +20,13 @@ typedef qint32 I __attribute__((vector_size(16)));
 #if KESTRUNE_LANES == 8
 [[gnu::always_inline]] inline F vmax(F a, F b) { return F(_mm256_max_ps(__m256(a), __m256(b))); }
 [[gnu::always_inline]] inline F vmin(F a, F b) { return F(_mm256_min_ps(__m256(a), __m256(b))); }
-#else
+#elif KESTRUNE_X86_VECTORS
 [[gnu::always_inline]] inline F vmax(F a, F b) { return F(_mm_max_ps(__m128(a), __m128(b))); }
 [[gnu::always_inline]] inline F vmin(F a, F b) { return F(_mm_min_ps(__m128(a), __m128(b))); }
+#else
+// As the SSE instructions: the second value unless the first is greater (or smaller).
+[[gnu::always_inline]] inline F vmax(F a, F b) { return a > b ? a : b; }
+[[gnu::always_inline]] inline F vmin(F a, F b) { return a < b ? a : b; }
 #endif
 
 // The area of the right-angled cone spanned by g1 and g2 from the origin that
@@ -126,8 +131,14 @@ template <int byte>
 {
 #if KESTRUNE_LANES == 8
     return _mm256_movemask_ps(__m256(mask)) == 0xff;
-#else
+#elif KESTRUNE_X86_VECTORS
     return _mm_movemask_ps(__m128(mask)) == 0xf;
+#else
+    for (int j = 0; j < N; ++j) {
+        if (mask[j] >= 0) // a set lane has its sign bit set
+            return false;
+    }
+    return true;
 #endif
 }
 

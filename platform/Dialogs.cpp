@@ -111,9 +111,10 @@ MsgAnswer RecordingDialogs::message(QWidget*, const ShownMessage& m)
     return answer;
 }
 
-QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString& filter)
+QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter)
 {
     fileDialogCaptions.append(caption);
+    fileDialogFolders.append(folder);
     fileDialogFilters.append(filter);
     if (m_fileNames.empty())
         return QString();
@@ -160,6 +161,7 @@ void RecordingDialogs::clear()
 {
     messages.clear();
     fileDialogCaptions.clear();
+    fileDialogFolders.clear();
     fileDialogFilters.clear();
     openedUrls.clear();
     m_answers.clear();

@@ -69,6 +69,7 @@ public:
 
     QList<ShownMessage> messages;
     QStringList fileDialogCaptions;
+    QStringList fileDialogFolders;
     QStringList fileDialogFilters;  // the filter of each file dialog, in Qt's form
     QList<QUrl> openedUrls;
 

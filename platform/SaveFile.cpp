@@ -14,7 +14,7 @@ SaveFaultHook g_faultHook;
 
 // Small enough that a fault hook sees several steps of a typical file, large
 // enough that a real save is a handful of system calls.
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = qint64(64) * 1024;
 
 bool fail(QString* error, int* errorCode, const QString& reason, int code)
 {

@@ -1,5 +1,6 @@
 #include "platform/Seams.h"
 
+#include "platform/Installed.h"
 #include "platform/SaveFile.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ std::function<void(int)> g_waitHook;
 // base-directory rules ignore relative ones), else the fallback under home.
 QString xdgBaseFolder(const char* variable, const QString& homeFallback)
 {
-    const QString value = qEnvironmentVariable(variable);
+    QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return value;
     return QDir::homePath() + homeFallback;
@@ -122,10 +123,7 @@ void setUserDataHome(const QString& folder) { g_userDataHome = folder; }
 
 QString userDataFolder()
 {
-    const QString app = applicationFolder();
-    if (QFileInfo(app).isWritable())
-        return app;
-    return userDataHome();
+    return isInstalledCopy() ? userDataHome() : applicationFolder();
 }
 
 QString inUserDataFolder(const QString& relative)

@@ -106,9 +106,9 @@ void setExecutablePath(const QString& path);
 QString userDataHome();
 void setUserDataHome(const QString& folder);
 
-// The folder for the user's goals and their backup: the application folder
-// while it can be written (a program run in place keeps its goals beside it),
-// otherwise userDataHome().
+// The folder for the user's goals and their backup: userDataHome() for an
+// installed copy (isInstalledCopy() in platform/Installed.h), otherwise the
+// application folder (a program run in place keeps its goals beside it).
 QString userDataFolder();
 // userDataFolder() joined with a relative path using '/'.
 QString inUserDataFolder(const QString& relative);

@@ -1,5 +1,6 @@
 #include "reading/Draw.h"
 
+#include "platform/Rounding.h"
 #include "platform/Seams.h"
 #include "spreads/Spreads.h"
 
@@ -91,22 +92,11 @@ bool isCrossing(const Reading& reading, int position)
 
 } // namespace
 
-double RoundHalfToEven(double x)
-{
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    if (fraction > 0.5)
-        return below + 1.0;
-    if (fraction < 0.5)
-        return below;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 bool DecideReversal(const Reading& reading, int position)
 {
     const float u = platform::random().uniform();
     // u <= 0.5 rounds to 0 (0.5 itself to the even 0), u > 0.5 to 1.
-    const bool v = RoundHalfToEven(static_cast<double>(u)) == 1.0;
+    const bool v = platform::roundHalfToEven(static_cast<double>(u)) == 1.0;
     if (isCrossing(reading, position))
         return false;
     return v;

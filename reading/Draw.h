@@ -45,9 +45,6 @@ void DrawSpread(Reading& reading, CardSet set);
 // both are set.
 void DrawSpread(Reading& reading);
 
-// The nearest integer, exact halves going to the even neighbour (2.5 -> 2).
-double RoundHalfToEven(double x);
-
 // Starts the reversal pass of an automatic reading: empties ReversedCards and,
 // for a one-card reading, reseeds the random source a second time.
 void BeginReversal(Reading& reading);

@@ -1,5 +1,6 @@
 #include "reading/ManualDeal.h"
 
+#include "platform/Rounding.h"
 #include "platform/Seams.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace kestrune::reading {
 
 bool IsManualReversal(float u)
 {
-    const double nearest = RoundHalfToEven(static_cast<double>(10.0f * u));
+    const double nearest = platform::roundHalfToEven(static_cast<double>(10.0f * u));
     return std::fmod(nearest, 2.0) != 0.0;
 }
 

@@ -1,5 +1,6 @@
 #include "tutor/Goals.h"
 
+#include "platform/Rounding.h"
 #include "platform/SaveFile.h"
 #include "platform/Seams.h"
 
@@ -51,7 +52,7 @@ public:
     // Whatever is left of the line, without the blanks around it.
     QString rest()
     {
-        const QString field = m_line.mid(m_pos).trimmed().toString();
+        QString field = m_line.mid(m_pos).trimmed().toString();
         m_pos = m_line.size();
         return field;
     }
@@ -283,7 +284,7 @@ QString expectedPercentText(int total, int elapsed)
 {
     const float expected = 100.0f / static_cast<float>(total) * static_cast<float>(elapsed);
     // Two decimals, ties to even, kept as a single-precision number.
-    const float rounded = static_cast<float>(std::nearbyint(static_cast<double>(expected) * 100.0) / 100.0);
+    const float rounded = static_cast<float>(platform::roundHalfToEven(static_cast<double>(expected) * 100.0) / 100.0);
     // Seven significant digits are all a float holds; 'g' drops trailing zeros.
     return QString::number(static_cast<double>(rounded), 'g', 7);
 }

@@ -33,7 +33,6 @@ StudyCard readStudyCard(const Recordset& cards, const std::shared_ptr<Connection
 class StudyNavigator {
 public:
     explicit StudyNavigator(Recordset& cards) : m_cards(&cards) {}
-    void setCards(Recordset& cards) { m_cards = &cards; }
 
     // Back to the first card.
     void restart();

@@ -75,7 +75,7 @@ TestReport buildTestReport(const TestOutcome& outcome, const std::shared_ptr<Con
     OpenRecordset(cards, connection, QStringLiteral("SELECT * FROM tblCards"));
     return composeTestReport(outcome, [&cards](int id) {
         cards.setFilter(QStringLiteral("ID=") + QString::number(id));
-        const QString name = cards.RecordCount() > 0 ? cards.text(QStringLiteral("Name")) : QString();
+        QString name = cards.RecordCount() > 0 ? cards.text(QStringLiteral("Name")) : QString();
         cards.setFilter(QString());
         return name;
     });

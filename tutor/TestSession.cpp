@@ -1,5 +1,6 @@
 #include "tutor/TestSession.h"
 
+#include "platform/Rounding.h"
 #include "platform/Seams.h"
 
 #include <cmath>
@@ -155,7 +156,7 @@ void TestSession::buildDescriptionQuestion()
     q.name = m_cards->text(kName);
 
     const float r = platform::random().uniform();
-    const long nearest = std::lrint(double(r * 10.0f));   // halves go to the even neighbour
+    const auto nearest = static_cast<long>(platform::roundHalfToEven(double(r * 10.0f)));
     q.reversed = m_options.reversedAllowed && (nearest % 2 == 1);
 
     const LevelShape shape = shapeOf(m_options.level);

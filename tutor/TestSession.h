@@ -94,12 +94,10 @@ public:
     // then completes the test after the last card or builds the next question.
     Step askNext(const Answer& answer = Answer());
 
-    bool isRunning() const { return m_cards != nullptr && !m_complete; }
     bool isComplete() const { return m_complete; }
     const Question& question() const { return m_question; }
     const TestOptions& options() const { return m_options; }
     int cardCount() const { return m_cardCount; }
-    int questionNumber() const { return m_questionNumber; }
     // "3 of 22"
     QString counterText() const;
     const TestOutcome& outcome() const { return m_outcome; }

@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/Installed.h"
 #include "platform/SaveFile.h"
 #include "platform/Seams.h"
 
@@ -78,7 +79,7 @@ StartupEntryError writeEntry(bool enable)
 
     QString reason;
     int code = 0;
-    if (!saveFile(startupEntryPath(), startupEntryText(executablePath()), &reason, &code))
+    if (!saveFile(startupEntryPath(), startupEntryText(launcherPath()), &reason, &code))
         return failure(StartupEntryError::Step::Setting, code, reason);
     return {};
 }

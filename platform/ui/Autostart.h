@@ -2,7 +2,8 @@
 
 // The per-user start-up entry: a freedesktop autostart entry
 // "<executable name>.desktop" in the autostart folder, whose command is the
-// quoted path of the running executable followed by " /STARTUP".
+// quoted path that starts the running program (launcherPath(): an installed
+// copy's launcher, else the executable) followed by " /STARTUP".
 
 #include <QString>
 

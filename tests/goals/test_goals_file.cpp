@@ -201,7 +201,7 @@ private slots:
 
     void theDefaultFileIsInTheUsersDataFolderWhenTheProgramsCannotBeWritten()
     {
-        kestrune::testing::ScratchMount installed(64 * 1024);
+        kestrune::testing::ScratchMount installed(64 * kestrune::testing::kKiB);
         if (!installed.isMounted())
             QSKIP("mounting a small file system needs root");
         QVERIFY(installed.makeReadOnly());

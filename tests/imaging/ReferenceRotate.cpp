@@ -1,4 +1,5 @@
 #include "ReferenceRotate.h"
+#include "imaging/RotateGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "ReferenceRotate.h"
 #include "imaging/Rotate.h"
 #include "imaging/RotateFast.h"
+#include "imaging/RotateGeometry.h"
 #include "platform/Seams.h"
 
 #include <QtTest>

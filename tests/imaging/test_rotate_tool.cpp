@@ -215,7 +215,7 @@ void TestRotateTool::refusesDamagedPictures()
     const QString in = m_dir.filePath(QStringLiteral("cut.") + QString::fromLatin1(format));
     QFile cut(in);
     QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(int(bytes.size() * keptPart)));
+    cut.write(bytes.left(qsizetype(double(bytes.size()) * keptPart)));
     cut.close();
     const QString out = m_dir.filePath(QStringLiteral("from-cut.png"));
     const Run run = runTool({in, QStringLiteral("30"), out});
@@ -235,7 +235,7 @@ void TestRotateTool::aFullDiskLeavesNoPictureAndSaysWhy_data()
 void TestRotateTool::aFullDiskLeavesNoPictureAndSaysWhy()
 {
     QFETCH(QString, name);
-    kestrune::testing::ScratchMount disk(16 * 1024);
+    kestrune::testing::ScratchMount disk(16 * kestrune::testing::kKiB);
     if (!disk.isMounted())
         QSKIP("mounting a small file system needs root");
     // A picture too large for the disk, noisy so it does not compress away.

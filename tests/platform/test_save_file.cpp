@@ -56,7 +56,7 @@ private slots:
 
     void writesNewAndReplacesOldFilesWhole()
     {
-        const QByteArray big(300 * 1024, 'x'); // several chunks
+        const QByteArray big(300 * testing::kKiB, 'x'); // several chunks
         QString error;
         QVERIFY(platform::saveFile(path("a.txt"), big, &error));
         QCOMPARE(contents(path("a.txt")), big);
@@ -69,15 +69,15 @@ private slots:
 
     void aRealFullDiskKeepsTheOldFile()
     {
-        testing::ScratchMount disk(64 * 1024);
+        testing::ScratchMount disk(64 * testing::kKiB);
         if (!disk.isMounted())
             QSKIP("mounting a small file system needs root");
         const QString target = disk.filePath(QStringLiteral("goals.txt"));
-        const QByteArray old(20 * 1024, 'o');
+        const QByteArray old(20 * testing::kKiB, 'o');
         QVERIFY(platform::saveFile(target, old));
         QString error;
         int code = 0;
-        QVERIFY(!platform::saveFile(target, QByteArray(200 * 1024, 'n'), &error, &code));
+        QVERIFY(!platform::saveFile(target, QByteArray(200 * testing::kKiB, 'n'), &error, &code));
         QCOMPARE(contents(target), old);
         QCOMPARE(entries(disk.path()), QStringList{"goals.txt"});
         QVERIFY2(error.contains(QLatin1String("space"), Qt::CaseInsensitive), qPrintable(error));
@@ -89,7 +89,7 @@ private slots:
 
     void aReadOnlyFolderKeepsTheOldFile()
     {
-        testing::ScratchMount disk(64 * 1024);
+        testing::ScratchMount disk(64 * testing::kKiB);
         if (!disk.isMounted())
             QSKIP("mounting a small file system needs root");
         const QString target = disk.filePath(QStringLiteral("report.txt"));
@@ -105,8 +105,8 @@ private slots:
     {
         QTest::addColumn<qint64>("failAfter");
         QTest::newRow("before the first byte") << qint64(0);
-        QTest::newRow("after the first chunk") << qint64(64 * 1024);
-        QTest::newRow("near the end") << qint64(192 * 1024);
+        QTest::newRow("after the first chunk") << qint64(64 * testing::kKiB);
+        QTest::newRow("near the end") << qint64(192 * testing::kKiB);
     }
     void aWriteFailingPartWayKeepsTheOldFile()
     {
@@ -119,7 +119,7 @@ private slots:
         });
         QString error;
         int code = 0;
-        QVERIFY(!platform::saveFile(path("a.txt"), QByteArray(256 * 1024, 'n'), &error, &code));
+        QVERIFY(!platform::saveFile(path("a.txt"), QByteArray(256 * testing::kKiB, 'n'), &error, &code));
         QCOMPARE(error, QStringLiteral("No space left on device"));
         QVERIFY(code != 0);
         QCOMPARE(asked.last(), failAfter);

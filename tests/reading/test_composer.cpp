@@ -150,7 +150,7 @@ private slots:
         WriteReading(sink, QStringLiteral("The Line Spread"), 5, {22, 23, 24, 25, 26}, {});
         QVERIFY(sink.paragraphs().contains(QStringLiteral("Card 3 - This card represents the present.")));
         QVERIFY(texts(sink.boldSpans()).contains(QStringLiteral("Card 3 - ")));
-        QVERIFY(!sink.isBold(static_cast<int>(sink.text().indexOf(QStringLiteral("This card represents the present.")))));
+        QVERIFY(!sink.isBold(int(sink.text().indexOf(QStringLiteral("This card represents the present.")))));
     }
 
     // Block titles on their own line; reversed cards get their heading and

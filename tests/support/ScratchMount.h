@@ -13,6 +13,9 @@
 
 namespace kestrune::testing {
 
+// Sizes in tests read as "64 * kKiB", worked out in 64 bits.
+constexpr qint64 kKiB = 1024;
+
 class ScratchMount {
 public:
     // sizeBytes: the file system's whole size (a few pages gives ENOSPC fast).

@@ -392,6 +392,55 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Card 6"));
     }
 
+    // A change the database refuses is taken back: the set shows what the file
+    // holds, whether Update() or a move wrote it.
+    void refusedEditIsRolledBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("fields, Update()") << QStringLiteral("update");
+        QTest::newRow("fields, moving on") << QStringLiteral("move");
+        QTest::newRow("picture chunks, Update()") << QStringLiteral("chunks");
+    }
+    void refusedEditIsRolledBack()
+    {
+        QFETCH(QString, how);
+        {
+            auto connection = open();
+            QVERIFY(connection->execute(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON tblCards BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            Recordset rs = allCards(connection);
+            rs.setFilter(QStringLiteral("ID=4"));
+            if (how == u"chunks") {
+                rs.AppendChunk(QStringLiteral("PictureData"), QByteArrayLiteral("new picture"));
+                QCOMPARE(rs.bytes(QStringLiteral("PictureData")), QByteArrayLiteral("new picture"));
+                QVERIFY(!rs.Update());
+            } else {
+                rs.setField(QStringLiteral("Name"), QStringLiteral("Renamed"));
+                rs.setField(QStringLiteral("normalmeaning"), QStringLiteral("changed"));
+                QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Renamed"));
+                if (how == u"update") {
+                    QVERIFY(!rs.Update());
+                } else {
+                    rs.setFilter(QString());
+                    rs.setFilter(QStringLiteral("ID=4"));
+                }
+            }
+            QVERIFY(!rs.editPending());
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Card 4"));
+            QCOMPARE(rs.text(QStringLiteral("normalmeaning")), QStringLiteral("upright 4"));
+            QCOMPARE(rs.bytes(QStringLiteral("PictureData")), jpegOf(4));
+            // The next edit of the row starts from the values the file holds.
+            rs.setField(QStringLiteral("ReversedMeaning"), QStringLiteral("again"));
+            rs.CancelUpdate();
+            QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Card 4"));
+        }
+        auto connection = open();
+        Recordset rs = allCards(connection);
+        rs.setFilter(QStringLiteral("ID=4"));
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Card 4"));
+        QCOMPARE(rs.bytes(QStringLiteral("PictureData")), jpegOf(4));
+    }
+
     void addedRowsAreInsertedAndDuplicatesMissing()
     {
         const int before = (kCards - 1) * 3;

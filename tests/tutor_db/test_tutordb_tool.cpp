@@ -67,7 +67,7 @@ private:
     // A copy of the built database changed by one SQL text (run with the password).
     QString alteredCopy(const QString& sql)
     {
-        const QString path = m_dir.filePath(QStringLiteral("altered.dll"));
+        QString path = m_dir.filePath(QStringLiteral("altered.dll"));
         QFile::remove(path);
         if (!QFile::copy(kBuiltDatabase, path))
             return QString();

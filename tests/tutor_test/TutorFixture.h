@@ -110,4 +110,22 @@ inline bool writeTutorDatabase(const QString& path, int keywordsPerCard = 7)
     return ok;
 }
 
+// Gives card `id` the further keywords "k<id>.<from>" .. "k<id>.<to>", stored
+// after every keyword already there.
+inline bool appendKeywords(const QString& path, int id, int from, int to)
+{
+    platform::db::Database db;
+    if (!db.open(path, tutor::tutorDatabasePassword().toUtf8(), platform::db::Database::Mode::ReadWrite))
+        return false;
+    bool ok = true;
+    for (int n = from; n <= to; ++n) {
+        auto keyword = db.prepare(QStringLiteral("INSERT INTO tblKeywords (CardID, cardName, Keyword) VALUES (?,?,?)"));
+        keyword.bind(1, id);
+        keyword.bind(2, nameOf(id));
+        keyword.bind(3, keywordOf(id, n));
+        ok = ok && keyword.execute();
+    }
+    return ok;
+}
+
 } // namespace kestrune::testfixture

@@ -204,13 +204,13 @@ private slots:
 
     void saveTestReport_onAFullDiskKeepsTheOldReport()
     {
-        testing::ScratchMount disk(32 * 1024);
+        testing::ScratchMount disk(32 * testing::kKiB);
         if (!disk.isMounted())
             QSKIP("mounting a small file system needs root");
         const QString path = disk.filePath(QStringLiteral("report.txt"));
         QVERIFY(saveTestReport(path, QStringLiteral("the old report")));
         QString error;
-        QVERIFY(!saveTestReport(path, QString(100 * 1024, QLatin1Char('r')), &error));
+        QVERIFY(!saveTestReport(path, QString(100 * testing::kKiB, QLatin1Char('r')), &error));
         QVERIFY2(error.contains(QLatin1String("space"), Qt::CaseInsensitive), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

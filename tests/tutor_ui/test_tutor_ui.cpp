@@ -6,6 +6,7 @@
 #include "platform/AppFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Seams.h"
+#include "tests/support/ScratchMount.h"
 #include "tutor/TestReport.h"
 #include "tutor/ui/FrmMain.h"
 #include "tutor/ui/TutorWindow.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -437,6 +439,12 @@ private slots:
 
     void study_showsTheCardAndStopsAtBothEnds()
     {
+        // Here The Fool has nine keywords, of which the tab shows the first seven.
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("learn.dll"));
+        QVERIFY(fx::writeTutorDatabase(database));
+        QVERIFY(fx::appendKeywords(database, 1, 8, 9));
+        platform::setApplicationFolder(dir.path());
         FrmMain* w = open();
         setTicked(w, QStringLiteral("chkMajor"), true);
         setTicked(w, QStringLiteral("chkMinor"), false);
@@ -665,6 +673,8 @@ private slots:
         // Cancelled: nothing written, nothing shown.
         click(w, QStringLiteral("Command5"));
         QCOMPARE(m_dialogs.fileDialogCaptions.size(), 1);
+        // Run in place, the dialog opens where it always has.
+        QCOMPARE(m_dialogs.fileDialogFolders, QStringList{QString()});
         QVERIFY(m_dialogs.messages.isEmpty());
         // A file that cannot be written says so.
         const QString path = m_dir.filePath(QStringLiteral("missing folder/report.txt"));
@@ -674,6 +684,35 @@ private slots:
         QVERIFY(m_dialogs.messages.first().text.contains(path));
         QCOMPARE(m_dialogs.messages.first().icon, platform::MsgIcon::Critical);
         QVERIFY(!QFile::exists(path));
+    }
+
+    void saveReport_opensInTheDocumentsFolderOfAnInstalledCopy()
+    {
+        // An installed copy: its application folder cannot be written.
+        testing::ScratchMount installed(4 << 20);
+        if (!installed.isMounted())
+            QSKIP("mounting a small file system needs root");
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("learn.dll")), installed.filePath(QStringLiteral("learn.dll"))));
+        QVERIFY(installed.makeReadOnly());
+        platform::setApplicationFolder(installed.path());
+        QTemporaryDir home;
+        QVERIFY(home.isValid() && QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
+        ConstantRandom random(0.2f);
+        platform::setRandom(&random);
+        FrmMain* w = open();
+        chooseCupsTest(w, 0, 0, false);
+        click(w, QStringLiteral("cmdStartTest2"));
+        for (int k = 1; k <= 14; ++k) {
+            answer(w, k);
+            click(w, QStringLiteral("cmdNextQuestion"));
+        }
+        m_dialogs.clear();
+        click(w, QStringLiteral("Command5"));
+        QCOMPARE(m_dialogs.fileDialogFolders, QStringList{home.filePath(QStringLiteral("Documents"))});
     }
 };
 

@@ -47,7 +47,7 @@ void StarField(QPainter& p, const QRectF& r, int count, quint32 seed, QColor col
         const QPointF c(r.left() + s.Next() * r.width(), r.top() + s.Next() * r.height());
         const double size = 0.6 + s.Next() * maxSize;
         QColor col = colour;
-        col.setAlphaF(colour.alphaF() * (0.4 + 0.6 * s.Next()));
+        col.setAlphaF(static_cast<float>(colour.alphaF() * (0.4 + 0.6 * s.Next())));
         p.setBrush(col);
         if (size > maxSize * 0.7)
             p.drawPath(StarPath(c, size * 1.6, size * 0.5, 4));
@@ -76,9 +76,9 @@ void MiniCard(QPainter& p, const QRectF& box, int number, const QRectF& numberAt
     QLinearGradient g(box.topLeft(), box.bottomRight());
     const QColor light(0xfc, 0xf6, 0xe4), deep(0xe8, 0xd8, 0xb0);
     auto tint = [&](QColor c, double t) {
-        return accent.isValid() ? QColor::fromRgbF(c.redF() + (accent.redF() - c.redF()) * t,
-                                                   c.greenF() + (accent.greenF() - c.greenF()) * t,
-                                                   c.blueF() + (accent.blueF() - c.blueF()) * t)
+        auto mix = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
+        return accent.isValid() ? QColor::fromRgbF(mix(c.redF(), accent.redF()), mix(c.greenF(), accent.greenF()),
+                                                   mix(c.blueF(), accent.blueF()))
                                 : c;
     };
     g.setColorAt(0, tint(light, 0.25));

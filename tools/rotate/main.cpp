@@ -57,18 +57,33 @@ QString inputProblem(const QString& path)
     return QString();
 }
 
+const char* const kHelp =
+    "Usage: kestrune-rotate IN ANGLE OUT\n"
+    "\n"
+    "Turns the picture IN by ANGLE degrees (positive is anticlockwise) with the\n"
+    "reading table's anti-aliased rotation, on a black background, and writes it\n"
+    "to OUT in the format its extension names (for example .jpg or .png).\n"
+    "\n"
+    "Exit status: 0 on success; 2 when IN cannot be read or is damaged, ANGLE is\n"
+    "not a number or OUT cannot be written (an existing OUT then stays as it was);\n"
+    "1 on wrong usage.\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"))) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: kestrune-rotate IN ANGLE OUT\n");
         return 1;
     }
-    const QString in = args.at(1);
-    const QString out = args.at(3);
+    const QString& in = args.at(1);
+    const QString& out = args.at(3);
 
     bool numeric = false;
     double angle = args.at(2).trimmed().toDouble(&numeric);

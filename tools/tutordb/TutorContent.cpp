@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -191,6 +192,9 @@ bool writeDatabase(const QString& outPath, const QByteArray& key, const QList<Ca
         }
     }
     QFile::remove(partPath);
+    // Whatever goes wrong, no partial file is left behind (the database and its
+    // statements are closed first, being destroyed before this guard).
+    auto removePart = qScopeGuard([&partPath] { QFile::remove(partPath); });
     {
         Database db;
         bool ok = db.open(partPath, key, Database::Mode::Create) && db.exec(QString::fromLatin1(kSchema))
@@ -218,10 +222,6 @@ bool writeDatabase(const QString& outPath, const QByteArray& key, const QList<Ca
                 : !keyword.lastError().isEmpty()                ? keyword.lastError()
                                                                 : db.lastError();
             *error = QStringLiteral("%1: %2").arg(partPath, reason);
-            card = Statement();
-            keyword = Statement();
-            db.close();
-            QFile::remove(partPath);
             return false;
         }
     }
@@ -230,9 +230,9 @@ bool writeDatabase(const QString& outPath, const QByteArray& key, const QList<Ca
     if (::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(outPath).constData()) != 0) {
         *error = QStringLiteral("cannot move %1 to %2: %3")
                      .arg(partPath, outPath, QString::fromLocal8Bit(std::strerror(errno)));
-        QFile::remove(partPath);
         return false;
     }
+    removePart.dismiss();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -39,11 +40,8 @@ GoalsController::GoalsController(const GoalsControls& controls, QWidget* window)
     // A click anywhere on a row, its tick box included, makes that goal the
     // selected one as well as the one shown, so a save updates that goal.
     connect(m_c.ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (item && m_c.ListView1->currentItem() != item) {
-            m_filling = true;
-            m_c.ListView1->setCurrentItem(item);
-            m_filling = false;
-        }
+        if (item && m_c.ListView1->currentItem() != item)
+            selectQuietly(item);
         ShowGoal(item);
     });
     // Moving through the list with the keyboard shows the goal as a click does.
@@ -117,9 +115,15 @@ bool GoalsController::WriteGoals()
     return false;
 }
 
-void GoalsController::DisplayGoals(bool AchivedGoals)
+void GoalsController::selectQuietly(QTreeWidgetItem* item)
 {
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
+    m_c.ListView1->setCurrentItem(item);
+}
+
+void GoalsController::fillGoalList(bool AchivedGoals)
+{
+    const QScopedValueRollback filling(m_filling, true);
     m_c.ListView1->clear();
     m_shown = -1;
     for (int i = 0; i < m_goals.size(); ++i) {
@@ -139,7 +143,11 @@ void GoalsController::DisplayGoals(bool AchivedGoals)
             item->setCheckState(0, Qt::Unchecked);
         }
     }
-    m_filling = false;
+}
+
+void GoalsController::DisplayGoals(bool AchivedGoals)
+{
+    fillGoalList(AchivedGoals);
     // The button in front is always the view the user can switch to.
     m_c.optGoals[AchivedGoals ? 1 : 0]->setChecked(true);
     m_c.optGoals[AchivedGoals ? 0 : 1]->raise();
@@ -149,9 +157,7 @@ void GoalsController::DisplayGoals(bool AchivedGoals)
     m_c.mydtpStartingDate->setListsEnabled(any);
     m_c.mydtpEndingDate->setListsEnabled(any);
     if (any) {
-        m_filling = true;
-        m_c.ListView1->setCurrentItem(m_c.ListView1->topLevelItem(0));
-        m_filling = false;
+        selectQuietly(m_c.ListView1->topLevelItem(0));
         ShowGoal(m_c.ListView1->topLevelItem(0));
     }
     ShowGoalProgress();

@@ -76,6 +76,10 @@ public:
 private:
     static int goalIndex(const QTreeWidgetItem* item);
     QList<int> tickedGoals() const;
+    // Lists the current or the achieved goals, none of them shown yet.
+    void fillGoalList(bool AchivedGoals);
+    // Makes the item the current one without showing it a second time.
+    void selectQuietly(QTreeWidgetItem* item);
     void showDayCount();
     // After the load's read: says once that lines were set aside (and where
     // the original is kept) or that the file could not be read.

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace kestrune::tutor_ui {
 
+// The controls of the settings tab. The controller uses the stored choices
+// and the start-up options; chkReversed, cmdSetOption and cmdStartTest2 belong
+// to the window.
 struct SettingsControls {
     QCheckBox* chkMajor = nullptr;
     QCheckBox* chkMinor = nullptr;
@@ -26,6 +29,9 @@ struct SettingsControls {
     QRadioButton* optDontRun = nullptr;
     QCheckBox* chkSysTray = nullptr;
     QPushButton* cmdSaveSettings = nullptr;
+    QCheckBox* chkReversed = nullptr;
+    QPushButton* cmdSetOption = nullptr;
+    QPushButton* cmdStartTest2 = nullptr;
 };
 
 class SettingsController : public QObject {
