@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/SingleInstance.h"
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QFile>
 

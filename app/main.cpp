@@ -3,9 +3,9 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "journal_ui/Install.h"
-#include "platform/AppFrame.h"
-#include "platform/Icons.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Icons.h"
+#include "platform/core/Seams.h"
 #include "reading_ui/HandOver.h"
 #include "tutor/ui/TutorWindow.h"
 

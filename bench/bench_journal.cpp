@@ -5,8 +5,8 @@
 #include "journal/Journal.h"
 #include "journal_ui/JournalWindow.h"
 #include "journal_ui/Keeper.h"
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 
 #include <QApplication>
 #include <QSqlDatabase>

@@ -4,7 +4,7 @@
 // 130 x 225 pixels, and the report written into a text document.
 
 #include "imaging/Rotate.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "reading/Composer.h"
 #include "reading/Draw.h"
 #include "reading_ui/TextCursorSink.h"

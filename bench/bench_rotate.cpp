@@ -6,7 +6,7 @@
 
 #include "ReferenceRotate.h"
 #include "imaging/Rotate.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QImage>
 #include <QTransform>

@@ -2,7 +2,7 @@
 
 #include "deck/CardMeaningTable.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <array>
 

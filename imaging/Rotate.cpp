@@ -5,7 +5,7 @@
 
 #include "imaging/RotateFast.h"
 #include "imaging/RotateGeometry.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QScopedValueRollback>
 

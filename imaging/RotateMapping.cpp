@@ -4,7 +4,7 @@
 
 #include "imaging/RotateGeometry.h"
 
-#include "platform/Rounding.h"
+#include "platform/core/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

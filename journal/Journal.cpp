@@ -1,7 +1,7 @@
 #include "journal/Journal.h"
 
 #include "deck/Deck.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "spreads/Spreads.h"
 
 #include <QDir>

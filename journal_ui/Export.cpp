@@ -1,8 +1,8 @@
 #include "journal_ui/Export.h"
 
 #include "journal/Format.h"
-#include "platform/Dialogs.h"
-#include "platform/SaveFile.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/SaveFile.h"
 
 #include <QBuffer>
 #include <QDir>

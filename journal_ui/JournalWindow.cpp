@@ -5,9 +5,9 @@
 #include "journal_ui/ReadingViewer.h"
 
 #include "deck/Deck.h"
-#include "platform/Dialogs.h"
-#include "platform/Icons.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Icons.h"
+#include "platform/core/Seams.h"
 #include "reading_ui/FormKit.h"
 #include "reading_ui/Replay.h"
 #include "spreads/Spreads.h"

@@ -1,7 +1,7 @@
 #include "journal_ui/Keeper.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 #include "reading/Records.h"
 #include "reading_ui/FrmMDI.h"
 

@@ -2,8 +2,8 @@
 
 #include "journal_ui/Export.h"
 
-#include "platform/Geometry.h"
-#include "platform/Icons.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Icons.h"
 #include "reading/Composer.h"
 #include "reading_ui/FrmAuto.h"
 #include "reading_ui/Replay.h"

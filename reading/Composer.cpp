@@ -1,7 +1,7 @@
 #include "reading/Composer.h"
 
 #include "deck/Deck.h"
-#include "platform/AppInfo.h"
+#include "platform/core/AppInfo.h"
 #include "spreads/Spreads.h"
 
 namespace kestrune::reading {

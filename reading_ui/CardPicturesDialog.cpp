@@ -1,6 +1,6 @@
 #include "reading_ui/CardPicturesDialog.h"
 
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "tutor/PictureEntry.h"
 #include "tutor/Recordset.h"
 #include "userdeck/CardFileNames.h"

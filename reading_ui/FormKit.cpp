@@ -1,8 +1,8 @@
 #include "reading_ui/FormKit.h"
 
-#include "platform/AppFrame.h"
-#include "platform/AppInfo.h"
-#include "platform/Geometry.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Geometry.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -9,8 +9,8 @@
 #include "reading_ui/TextCursorSink.h"
 
 #include "deck/Deck.h"
-#include "platform/AppFrame.h"
-#include "platform/Geometry.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Geometry.h"
 #include "reading/Composer.h"
 #include "reading/Draw.h"
 #include "reading/Records.h"

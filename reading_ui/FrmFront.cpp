@@ -1,9 +1,9 @@
 #include "reading_ui/FrmFront.h"
 
-#include "platform/AppFrame.h"
-#include "platform/Geometry.h"
-#include "platform/Icons.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Icons.h"
+#include "platform/core/Seams.h"
 #include "reading/Records.h"
 #include "reading_ui/Extensions.h"
 #include "reading_ui/FrmMDI.h"

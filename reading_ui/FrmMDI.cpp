@@ -6,9 +6,9 @@
 #include "reading_ui/Forms.h"
 #include "reading_ui/HandOver.h"
 
-#include "platform/AppFrame.h"
-#include "platform/Geometry.h"
-#include "platform/Icons.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Icons.h"
 #include "reading/Records.h"
 #include "widgets/LinkDetect.h"
 

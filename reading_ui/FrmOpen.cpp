@@ -1,11 +1,11 @@
 #include "reading_ui/FrmOpen.h"
 
-#include "platform/AppFrame.h"
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
-#include "platform/Geometry.h"
-#include "platform/Icons.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Icons.h"
+#include "platform/core/Seams.h"
 #include "reading_ui/HandOver.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "reading_ui/FrmFront.h"
 #include "reading_ui/FrmOpen.h"
 
-#include "platform/AppFrame.h"
+#include "platform/ui/AppFrame.h"
 
 namespace kestrune::reading_ui {
 

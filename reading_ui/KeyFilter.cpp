@@ -1,7 +1,7 @@
 #include "reading_ui/KeyFilter.h"
 
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>

@@ -2,7 +2,7 @@
 
 #include "reading_ui/CardPicturesDialog.h"
 
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "userdeck/UserDeck.h"
 
 #include <QAction>

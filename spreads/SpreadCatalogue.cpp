@@ -1,6 +1,6 @@
 #include "spreads/Spreads.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 namespace kestrune::spreads {
 

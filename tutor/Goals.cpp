@@ -1,8 +1,8 @@
 #include "tutor/Goals.h"
 
-#include "platform/Rounding.h"
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "tutor/Recordset.h"
 
 #include "imaging/PictureStore.h"
-#include "platform/SaveFile.h"
+#include "platform/core/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "tutor/DatabaseLock.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "platform/db/Database.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "tutor/TestReport.h"
 
-#include "platform/AppInfo.h"
-#include "platform/SaveFile.h"
+#include "platform/core/AppInfo.h"
+#include "platform/core/SaveFile.h"
 
 
 namespace kestrune::tutor {

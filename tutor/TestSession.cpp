@@ -1,7 +1,7 @@
 #include "tutor/TestSession.h"
 
-#include "platform/Rounding.h"
-#include "platform/Seams.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Seams.h"
 
 #include <cmath>
 

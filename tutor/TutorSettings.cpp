@@ -1,6 +1,6 @@
 #include "tutor/TutorSettings.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 namespace kestrune::tutor {
 

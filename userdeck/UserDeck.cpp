@@ -2,8 +2,8 @@
 
 #include "userdeck/CardFileNames.h"
 
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 
 #include <QBuffer>
 #include <QDir>

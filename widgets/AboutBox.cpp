@@ -1,8 +1,8 @@
 #include "widgets/AboutBox.h"
 
-#include "platform/AppInfo.h"
-#include "platform/Geometry.h"
-#include "platform/Icons.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Icons.h"
 #include "widgets/WebLinks.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "widgets/DatePicker.h"
 
-#include "platform/Geometry.h"
-#include "platform/Seams.h"
+#include "platform/ui/Geometry.h"
+#include "platform/core/Seams.h"
 
 #include <QComboBox>
 #include <QLocale>

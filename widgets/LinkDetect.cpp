@@ -1,6 +1,6 @@
 #include "widgets/LinkDetect.h"
 
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "widgets/WebLinks.h"
 
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QUrl>
 

@@ -1,10 +1,10 @@
 #include "platform/ui/Autostart.h"
 
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
-#include "platform/Installed.h"
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Installed.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 
 #include <QDir>
 #include <QFile>

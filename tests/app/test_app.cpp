@@ -3,9 +3,9 @@
 
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "platform/Geometry.h"
-#include "platform/Seams.h"
+#include "platform/ui/Geometry.h"
+#include "platform/core/Seams.h"
 #include "widgets/DatePicker.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "deck/Deck.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 #include "tests/support/ScratchMount.h"
 #include "tutor/Goals.h"
 

@@ -2,10 +2,10 @@
 // through the window's controls, with the goals file in a temporary folder
 // and a fixed "today".
 
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 #include "platform/ui/Tray.h"
 #include "tutor/Goals.h"
 #include "tutor/ui/FrmMain.h"

@@ -6,7 +6,7 @@
 #include "imaging/Rotate.h"
 #include "imaging/RotateFast.h"
 #include "imaging/RotateGeometry.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QtTest>
 

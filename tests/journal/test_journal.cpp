@@ -6,7 +6,7 @@
 #include "journal/Journal.h"
 
 #include "deck/Deck.h"
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -3,8 +3,8 @@
 
 #include "widgets/LinkDetect.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 
 #include <QTextEdit>
 #include <QtTest>

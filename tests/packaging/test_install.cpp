@@ -1,5 +1,5 @@
-#include "platform/Installed.h"
-#include "platform/Seams.h"
+#include "platform/core/Installed.h"
+#include "platform/core/Seams.h"
 #include "platform/ui/Autostart.h"
 #include "tests/support/ScratchMount.h"
 #include "tutor/Goals.h"

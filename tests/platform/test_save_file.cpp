@@ -1,8 +1,8 @@
 // The one save path: a complete file or the old one, never a part; things
 // that are not regular files are never replaced.
 
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 #include "tests/support/ScratchMount.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 
 #include <QCloseEvent>
 #include <QSettings>

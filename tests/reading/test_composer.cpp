@@ -2,7 +2,7 @@
 #include "reading/RecordingSink.h"
 
 #include "deck/Deck.h"
-#include "platform/AppInfo.h"
+#include "platform/core/AppInfo.h"
 #include "spreads/Spreads.h"
 
 #include <QTest>

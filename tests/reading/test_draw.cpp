@@ -1,7 +1,7 @@
 #include "reading/Draw.h"
 #include "reading/ManualDeal.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QSet>
 #include <QTest>

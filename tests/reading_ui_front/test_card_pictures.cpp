@@ -3,8 +3,8 @@
 // going back to the built-in pictures, restoring the tutor's pictures, and the
 // single note when the chosen folder has gone.
 
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 #include "reading_ui/CardPicturesDialog.h"
 #include "reading_ui/FrmFront.h"
 #include "tests/support/Controls.h"

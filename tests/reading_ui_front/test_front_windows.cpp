@@ -3,10 +3,10 @@
 // querent details, the spread list and menu, the arcana boxes and the
 // hand-over to the reading table and the manual window.
 
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/Geometry.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Geometry.h"
+#include "platform/core/Seams.h"
 #include "reading/Records.h"
 #include "reading_ui/Forms.h"
 #include "reading_ui/FrmAuto.h"

@@ -3,8 +3,8 @@
 // at the same time (checked against a real second process: the picture
 // authoring window of kestrune-tutordb).
 
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 #include "tests/tutor_test/TutorFixture.h"
 #include "tutor/DatabaseLock.h"
 #include "tutor/PictureEntry.h"

@@ -1,10 +1,10 @@
 // The tutor window's settings tab, its start-up entry and the tray icon, with
 // the settings store, the autostart folder and the tray replaced by stand-ins.
 
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/SaveFile.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/Seams.h"
 #include "platform/ui/Autostart.h"
 #include "platform/ui/Tray.h"
 #include "tutor/ui/FrmMain.h"

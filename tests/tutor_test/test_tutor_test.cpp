@@ -2,7 +2,7 @@
 
 #include "TutorFixture.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "tests/support/ScratchMount.h"
 #include "tutor/Recordset.h"
 #include "tutor/Study.h"

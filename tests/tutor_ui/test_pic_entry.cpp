@@ -3,8 +3,8 @@
 // cancelled, unreadable), the keyword fill on an empty keyword table and on
 // the shipped one, and the backup before the first write.
 
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 #include "tutor/PictureEntry.h"
 #include "tutor/Recordset.h"
 #include "tutor/ui/FrmPicEntry.h"

@@ -3,9 +3,9 @@
 
 #include "../tutor_test/TutorFixture.h"
 
-#include "platform/AppFrame.h"
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/AppFrame.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 #include "tests/support/ScratchMount.h"
 #include "tutor/TestReport.h"
 #include "tutor/ui/FrmMain.h"

@@ -3,7 +3,7 @@
 // of any shape into the card box, the remembered folder and the table's one
 // picture lookup with its fall-back to the built-in pictures.
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "userdeck/CardFileNames.h"
 #include "userdeck/UserDeck.h"
 

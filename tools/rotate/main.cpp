@@ -8,7 +8,7 @@
 // output file is left (an existing one stays as it was).
 
 #include "imaging/Rotate.h"
-#include "platform/SaveFile.h"
+#include "platform/core/SaveFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "tutor/ui/CardPictures.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Geometry.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Geometry.h"
 #include "tutor/PictureEntry.h"
 #include "tutor/Recordset.h"
 

@@ -1,7 +1,7 @@
 #include "tutor/ui/GoalsController.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 #include "widgets/DatePicker.h"
 
 #include <QComboBox>

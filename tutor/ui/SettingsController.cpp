@@ -1,6 +1,6 @@
 #include "tutor/ui/SettingsController.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 #include "platform/ui/Autostart.h"
 #include "tutor/TutorSettings.h"
 

@@ -5,8 +5,8 @@
 #include "tutor/ui/AnswerButton.h"
 #include "tutor/ui/CardPictures.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Installed.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Installed.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

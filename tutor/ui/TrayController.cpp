@@ -1,6 +1,6 @@
 #include "tutor/ui/TrayController.h"
 
-#include "platform/Icons.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Tray.h"
 
 #include <QAction>

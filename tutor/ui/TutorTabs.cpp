@@ -2,7 +2,7 @@
 
 #include "tutor/ui/AnswerButton.h"
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 #include "widgets/DatePicker.h"
 
 #include <QButtonGroup>

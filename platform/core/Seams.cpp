@@ -1,7 +1,7 @@
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
-#include "platform/Installed.h"
-#include "platform/SaveFile.h"
+#include "platform/core/Installed.h"
+#include "platform/core/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

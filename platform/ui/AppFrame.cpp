@@ -1,8 +1,8 @@
-#include "platform/AppFrame.h"
+#include "platform/ui/AppFrame.h"
 
-#include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
-#include "platform/Seams.h"
+#include "platform/core/AppInfo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/core/Seams.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "platform/Icons.h"
+#include "platform/ui/Icons.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QFileInfo>
 

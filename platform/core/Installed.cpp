@@ -1,6 +1,6 @@
-#include "platform/Installed.h"
+#include "platform/core/Installed.h"
 
-#include "platform/Seams.h"
+#include "platform/core/Seams.h"
 
 #include <QDir>
 #include <QFileInfo>

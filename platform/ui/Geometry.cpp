@@ -1,4 +1,4 @@
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace kestrune::platform {
 
