@@ -24,6 +24,7 @@
 #include "reading_ui/FrmManual.h"
 #include "reading_ui/Replay.h"
 #include "spreads/Spreads.h"
+#include "tests/support/ReadingChoices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,6 +46,8 @@
 
 using namespace kestrune;
 using namespace kestrune::reading_ui;
+using kestrune::testing::flushDeletes;
+using kestrune::testing::setChoices;
 
 namespace {
 
@@ -60,32 +63,6 @@ QImage makeCard(int index)
 }
 
 QImage boxImage(const QLabel* box) { return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void setChoices(int listPosition, bool lboo, bool hboo, bool rboo, bool manual)
-{
-    const spreads::Spread* spread = spreads::SpreadAtListPosition(listPosition);
-    QVERIFY(spread);
-    reading::currentReading().reset();
-    reading::ReadingOptions& o = reading::readingOptions();
-    o = reading::ReadingOptions();
-    o.card = spread->name;
-    o.no = spread->cardCount;
-    o.MaxCardInSet = listPosition;
-    o.lboo = lboo;
-    o.hboo = hboo;
-    o.rboo = rboo;
-    o.ManualMode = manual;
-    o.cmdAVal = !manual;
-    o.cmdMValue = manual;
-    reading::currentReading().Options = o;
-}
 
 QStringList actionNames(const QMenu* menu)
 {

@@ -22,6 +22,7 @@
 #include "widgets/LinkDetect.h"
 
 #include "tests/support/Controls.h"
+#include "tests/support/ReadingChoices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@
 
 using namespace kestrune;
 using namespace kestrune::reading_ui;
+using kestrune::testing::flushDeletes;
+using kestrune::testing::setChoices;
 
 namespace {
 
@@ -101,32 +104,6 @@ bool samePixels(const QImage& a, const QImage& b)
                 return false;
         }
     return true;
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void setChoices(int listPosition, bool lboo, bool hboo, bool rboo, bool manual)
-{
-    const spreads::Spread* spread = spreads::SpreadAtListPosition(listPosition);
-    QVERIFY(spread);
-    reading::currentReading().reset();
-    reading::ReadingOptions& o = reading::readingOptions();
-    o = reading::ReadingOptions();
-    o.card = spread->name;
-    o.no = spread->cardCount;
-    o.MaxCardInSet = listPosition;
-    o.lboo = lboo;
-    o.hboo = hboo;
-    o.rboo = rboo;
-    o.ManualMode = manual;
-    o.cmdAVal = !manual;
-    o.cmdMValue = manual;
-    reading::currentReading().Options = o;
 }
 
 QString resultText()
