@@ -178,9 +178,10 @@ void FrmFront::buildMenus()
     connect(addEntry(file, "mnuBack", QStringLiteral("&Back")), &QAction::triggered, this,
             &FrmFront::cmdBack_Click);
     file->addSeparator();
-    attachCardPictures(file, this);
     connect(addEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &FrmFront::cmdCancel_Click);
+    // The program's own additions follow the window's four entries.
+    attachCardPictures(file, this);
     extendQuerentFileMenu(this, file);
 
     widgets::addHelpMenu(menuBar(), this, kHelpMenu);

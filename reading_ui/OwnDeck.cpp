@@ -16,13 +16,13 @@ QImage cardPicture(deck::CardIndex c) { return userdeck::CardPicture(c); }
 
 void attachCardPictures(QMenu* fileMenu, QWidget* window)
 {
+    fileMenu->addSeparator();
     QAction* entry = fileMenu->addAction(QStringLiteral("Card &Pictures…"));
     entry->setObjectName(QStringLiteral("mnuCardPictures"));
     QObject::connect(entry, &QAction::triggered, window, [window] {
         CardPicturesDialog dialog(window);
         dialog.exec();
     });
-    fileMenu->addSeparator();
 
     QPointer<QWidget> guard(window);
     QTimer::singleShot(0, window, [guard] {

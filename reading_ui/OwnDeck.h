@@ -16,7 +16,7 @@ namespace kestrune::reading_ui {
 // the built-in one (see userdeck::CardPicture).
 QImage cardPicture(deck::CardIndex c);
 
-// Adds "Card &Pictures…" (mnuCardPictures) and a separator to the File menu
+// Adds a separator and "Card &Pictures…" (mnuCardPictures) to the File menu
 // of `window`, and tells the user once per run, after the window shows, when
 // the chosen pictures folder has gone (the built-in pictures are used then).
 void attachCardPictures(QMenu* fileMenu, QWidget* window);

@@ -205,8 +205,8 @@ void TestJournalUi::menusAreAddedBesideTheOthers()
     // The querent window keeps its own entries, in order, before the new one.
     FrmFront* front = frmFront();
     auto* file = front->findChild<QMenu*>(QStringLiteral("mnuFile"));
-    QCOMPARE(actionNames(file), (QStringList{"mnuReset", "-", "mnuNext", "-", "mnuBack", "-", "mnuCardPictures",
-                                             "-", "mnuExit", "-", "mnuJournal"}));
+    QCOMPARE(actionNames(file), (QStringList{"mnuReset", "-", "mnuNext", "-", "mnuBack", "-", "mnuExit", "-",
+                                             "mnuCardPictures", "-", "mnuJournal"}));
     file->actions().constLast()->trigger();
     QVERIFY(journal_ui::existingJournalWindow() && journal_ui::existingJournalWindow()->isVisible());
 }

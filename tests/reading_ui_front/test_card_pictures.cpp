@@ -109,7 +109,7 @@ void TestCardPictures::fileMenuHasTheEntry()
             names << a->objectName();
     }
     QCOMPARE(names, (QStringList{QStringLiteral("mnuReset"), QStringLiteral("mnuNext"), QStringLiteral("mnuBack"),
-                                 QStringLiteral("mnuCardPictures"), QStringLiteral("mnuExit")}));
+                                 QStringLiteral("mnuExit"), QStringLiteral("mnuCardPictures")}));
     QCOMPARE(child<QAction>(window, "mnuCardPictures")->text(), QStringLiteral("Card &Pictures…"));
     delete window;
 }

@@ -538,7 +538,7 @@ void TestFrontWindows::querentWindowStartsWithDefaults()
     for (QAction* a : child<QMenu>(front, "mnuFile")->actions())
         fileMenu << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(fileMenu,
-             (QStringList{"&Reset", "-", "N&ext", "-", "&Back", "-", QStringLiteral("Card &Pictures…"), "-", "E&xit"}));
+             (QStringList{"&Reset", "-", "N&ext", "-", "&Back", "-", "E&xit", "-", QStringLiteral("Card &Pictures…")}));
 }
 
 void TestFrontWindows::nextStoresTheDetailsAndHandsOver_data()
