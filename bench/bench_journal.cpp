@@ -8,6 +8,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/core/Seams.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,17 +22,6 @@
 using namespace kestrune;
 
 namespace {
-
-void ensureWidgetApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kestrune-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole run
-}
 
 journal::JournalEntry celticCrossEntry(int n)
 {
@@ -63,7 +54,7 @@ BENCHMARK(BM_JournalKeepOneReading)->Unit(benchmark::kMillisecond);
 
 void BM_JournalWindowTenThousand(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    bench::ensureApplication();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
     {

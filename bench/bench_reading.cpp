@@ -9,6 +9,8 @@
 #include "reading/Draw.h"
 #include "reading_ui/TextCursorSink.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTextDocument>
@@ -18,17 +20,6 @@
 using namespace kestrune;
 
 namespace {
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kestrune-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole run (the journal case needs widgets)
-}
 
 QImage cardPicture()
 {
@@ -52,7 +43,7 @@ reading::Reading celticCross()
 
 void BM_CelticCrossReading(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     platform::MersenneRandom source(1210);
     platform::setRandom(&source);
     const QImage picture = cardPicture();
@@ -91,7 +82,7 @@ BENCHMARK(BM_CelticCrossDraw);
 
 void BM_CelticCrossCompose(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     reading::Reading r = celticCross();
     r.DrawnCards = {0, 11, 20, 26, 27, 5, 6, 7, 8, 77};
     r.ReversedCards = {0, 26, 77};

@@ -5,6 +5,7 @@
 #include "journal/Journal.h"
 
 #include "deck/Deck.h"
+#include "tests/support/ToolRun.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,28 +15,14 @@ using namespace kestrune;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = testing::ToolRun;
 
 Run cast(const QStringList& arguments, const QString& dataHome = QString())
 {
-    QProcess process;
-    if (!dataHome.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-        process.setProcessEnvironment(env);
-    }
-    process.start(QStringLiteral(KESTRUNE_BIN_DIR "/kestrune-cast"), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    QProcessEnvironment environment;
+    if (!dataHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    return testing::runTool(QStringLiteral("kestrune-cast"), arguments, environment);
 }
 
 journal::JournalEntry entry(const QString& querent, const QDateTime& when)

@@ -5,6 +5,7 @@
 #include "spreads/Spreads.h"
 
 #include "tests/support/ScratchMount.h"
+#include "tests/support/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,24 +18,9 @@ using namespace kestrune;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = testing::ToolRun;
 
-Run cast(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(KESTRUNE_BIN_DIR "/kestrune-cast"), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+Run cast(const QStringList& arguments) { return testing::runTool(QStringLiteral("kestrune-cast"), arguments); }
 
 QString expectedText(const QString& spread, const QList<deck::CardIndex>& cards,
                      const QList<deck::CardIndex>& reversed)
